@@ -1,0 +1,131 @@
+#include "dialog/form2.h"
+
+#include "dialog/form2_layout.h"
+#include "ruler/program.h"
+#include "ruler/units.h"
+
+namespace ortelo {
+
+namespace {
+
+const char* CaptionOf(int id) {
+    for (const ControlLayout& control : kForm2Layout) {
+        if (control.id == id) {
+            return control.caption;
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+Form2::Form2(Program& program) : program_(program) {
+    window.width = kForm2Width;
+    window.height = kForm2Height;
+    for (int i = 0; i < 5; ++i) {
+        Text1[i].OnChange([this, i] { Text1_Change(i); });
+        Label1[i].caption = CaptionOf(kLabel1 + i);
+        Label2[i].caption = CaptionOf(kLabel2 + i);
+    }
+    Text1[1].enabled = false;  // the width is shown, not edited
+    Text2.OnChange([this] { Text2_Change(); });
+    for (int i = 0; i < 6; ++i) {
+        Option1[i].caption = CaptionOf(kOption1 + i);
+    }
+    Option1[0].value = true;
+    for (int i = 0; i < 2; ++i) {
+        Option2[i].caption = CaptionOf(kOption2 + i);
+    }
+    Option2[0].value = true;
+}
+
+void Form2::Form_Load() {
+    Platform& platform = program_.platform;
+    Module1& m = program_.m;
+    platform.SetTopmost(FormId::Dialog);
+    Text2.SetText("100");
+    m.UnitsPerTwipAlong = ToSingle(1.0 / 567);
+    m.DivTwipsAlong = ToSingle((1.0 / m.UnitsPerTwipAlong) / 10);
+    Option1_Click(0);
+    window.top = ToSingle(platform.ScreenHeight() - window.height * 1.2);
+    window.left = ToSingle(platform.ScreenWidth() - window.width * 1.1);
+}
+
+void Form2::Form_Unload() {
+    program_.platform.TrayDelete();
+    const std::vector<FormId> open = program_.Forms();
+    for (auto form = open.rbegin(); form != open.rend(); ++form) {
+        program_.Unload(*form);
+    }
+}
+
+void Form2::Text1_Change(int index) {
+    Module1& m = program_.m;
+    TextBox& field = Text1[index];
+    const double reading = ParseLeadingNumber(field.Text());
+    switch (index) {
+        case 0:
+            m.RulerLength = ToSingle(reading / m.UnitsPerTwipAlong);
+            break;
+        case 1:
+            m.RulerWidth = ToSingle(reading / m.UnitsPerTwipAlong);
+            break;
+        case 2:
+            m.VertexX = ToSingle(reading / m.UnitsPerTwipX);
+            break;
+        case 3:
+            m.VertexY = ToSingle(reading / m.UnitsPerTwipY);
+            break;
+        default:
+            m.RulerAngle = ToSingle(reading);
+            break;
+    }
+    // A decimal comma, from the regional number text or pasted, becomes a point; the rerun of this handler
+    // then stores the whole value, which the reading above cut at the comma.
+    std::string pointed = field.Text();
+    for (char& ch : pointed) {
+        if (ch == ',') {
+            ch = '.';
+        }
+    }
+    field.SetText(pointed);
+}
+
+void Form2::Text2_Change() {
+    Module1& m = program_.m;
+    if (ParseLeadingNumber(Text2.Text()) == 0) {
+        Text2.SetText("1");
+    }
+    m.ScalePercent = ToLong(ParseLeadingNumber(Text2.Text()));
+    if (window.visible) {
+        program_.platform.SetFocus(FormId::Dialog, kText2);
+    }
+}
+
+void Form2::Option1_Click(int index) {
+    Platform& platform = program_.platform;
+    SelectUnitFactors(program_.m, index, platform.TwipsPerPixelX(), platform.TwipsPerPixelY());
+    for (int n = 0; n < 4; ++n) {
+        Label2[n].caption = Option1[index].caption;
+    }
+    program_.form3.MeTextUpdate();
+    program_.form3.MePaint1();
+    platform.Refresh(FormId::Ruler);
+}
+
+void Form2::Command2_Click() {
+    Form3& ruler = program_.form3;
+    Module1& m = program_.m;
+    ruler.MeProverka();
+    ruler.SaveNew();
+    ruler.MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
+    ruler.MePaint1();
+    program_.platform.Refresh(FormId::Ruler);
+}
+
+void Form2::Command1_Click() {
+    Command2_Click();
+    window.visible = false;
+}
+
+}  // namespace ortelo

@@ -1,0 +1,58 @@
+#include "platform/fake/fake_platform.h"
+
+namespace ortelo {
+
+void FakeCanvas::Clear() {
+    ++clears;
+    calls.clear();
+    if (recording) {
+        calls.push_back({DrawCall::Clear, 0, 0, 0, 0, 0, {}});
+    }
+}
+
+void FakeCanvas::SetPenWidth(int pixels) {
+    penWidth_ = pixels;
+    if (recording) {
+        calls.push_back({DrawCall::PenWidth, 0, 0, 0, 0, pixels, {}});
+    }
+}
+
+void FakeCanvas::Line(Single x1, Single y1, Single x2, Single y2) {
+    ++lines;
+    if (recording) {
+        calls.push_back({DrawCall::Line, x1, y1, x2, y2, penWidth_, {}});
+    }
+}
+
+Single FakeCanvas::TextWidth(std::string_view text) {
+    return kCharWidth * static_cast<Single>(text.size());
+}
+
+Single FakeCanvas::TextHeight(std::string_view) {
+    return kTextHeight;
+}
+
+void FakeCanvas::Print(Single x, Single y, std::string_view text) {
+    ++prints;
+    if (recording) {
+        calls.push_back({DrawCall::Print, x, y, 0, 0, penWidth_, std::string(text)});
+    }
+}
+
+void FakePlatform::SetRulerShape(const PointL (&corners)[4]) {
+    shape = {corners[0], corners[1], corners[2], corners[3]};
+    ++shapeCount;
+}
+
+void FakePlatform::TrayAdd(std::string_view tip) {
+    trayTip = tip;
+    trayShown = true;
+    events.push_back("tray+");
+}
+
+void FakePlatform::TrayDelete() {
+    trayShown = false;
+    events.push_back("tray-");
+}
+
+}  // namespace ortelo

@@ -1,0 +1,61 @@
+#include "ruler/form3.h"
+
+#include "ruler/command_line.h"
+#include "ruler/program.h"
+
+namespace ortelo {
+
+Form3::Form3(Program& program) : program_(program) {
+    // The design layout; start-up moves both strips across the whole screen.
+    Line1.resize(1);
+    Image2 = {0, 5640, 7815, 195, true};
+    Image1 = {7620, 0, 195, 5835, true};
+}
+
+void Form3::Form_Load() {
+    Platform& platform = program_.platform;
+    Module1& m = program_.m;
+    program_.Load(FormId::Dialog);
+    platform.SetTopmost(FormId::Ruler);
+    window.left = 0;
+    window.top = 0;
+    window.width = platform.ScreenWidth();
+    window.height = platform.ScreenHeight();
+    FlagRotate = kFalse;
+    m.RulerLength = 5670;
+    m.RulerWidth = 1134;
+    m.RulerAngle = 0;
+    m.VertexX = ToSingle((platform.ScreenWidth() - static_cast<double>(m.RulerLength)) / 2);
+    m.VertexY = ToSingle((platform.ScreenHeight() - static_cast<double>(m.RulerWidth)) / 2);
+    Image1 = {ToSingle(static_cast<double>(m.VertexX) + m.RulerLength - Image1.width / 2.0), 0, 400,
+              platform.ScreenHeight(), Image1.enabled};
+    Image2 = {0, ToSingle(static_cast<double>(m.VertexY) + m.RulerWidth - Image2.height / 2.0),
+              platform.ScreenWidth(), 400, Image2.enabled};
+    m.RulerAngle = ReadStartAngle(platform.CommandLineArgument());
+    MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
+    SaveNew();
+    m.AppTitle = "Ортело";
+    platform.TrayAdd(m.AppTitle);
+    FlagVisible = kTrue;
+    m.MarkCount = 0;
+    m.MarkPending = kFalse;
+    LineControl& tmpl = Line1[0];
+    tmpl.x1 = -100;
+    tmpl.x2 = -100;
+    tmpl.y1 = -100;
+    tmpl.y2 = -100;
+}
+
+void Form3::SaveNew() {
+    Module1& m = program_.m;
+    m.SavedX = m.VertexX;
+    m.SavedY = m.VertexY;
+    m.SavedAngle = m.RulerAngle;
+    MeTextUpdate();
+}
+
+void Form3::Form_Paint() {
+    MePaint1();
+}
+
+}  // namespace ortelo

@@ -1,0 +1,53 @@
+#include "ruler/program.h"
+
+#include <algorithm>
+
+namespace ortelo {
+
+Program::Program(Platform& platformToUse) : platform(platformToUse), form3(*this), form2(*this) {}
+
+void Program::Start() {
+    Load(FormId::Ruler);
+    form3.window.visible = true;
+}
+
+WindowState& Program::WindowOf(FormId form) {
+    return form == FormId::Ruler ? form3.window : form2.window;
+}
+
+void Program::Load(FormId form) {
+    if (std::find(forms_.begin(), forms_.end(), form) != forms_.end()) {
+        return;
+    }
+    forms_.push_back(form);
+    WindowOf(form).loaded = true;
+    if (form == FormId::Ruler) {
+        form3.Form_Load();
+    } else if (form == FormId::Dialog) {
+        form2.Form_Load();
+    }
+}
+
+void Program::Unload(FormId form) {
+    const bool loaded = std::find(forms_.begin(), forms_.end(), form) != forms_.end();
+    const bool busy = std::find(unloading_.begin(), unloading_.end(), form) != unloading_.end();
+    if (!loaded || busy) {
+        return;
+    }
+    // No close request is ever cancelled. The ruler window has no unload work of its own: closed alone, it
+    // leaves the dialog and the notification icon, so the tray menu still reaches the program.
+    unloading_.push_back(form);
+    if (form == FormId::Dialog) {
+        form2.Form_Unload();
+    }
+    WindowState& window = WindowOf(form);
+    window.loaded = false;
+    window.visible = false;
+    forms_.erase(std::find(forms_.begin(), forms_.end(), form));
+    unloading_.erase(std::find(unloading_.begin(), unloading_.end(), form));
+    if (forms_.empty()) {
+        platform.Quit();
+    }
+}
+
+}  // namespace ortelo

@@ -1,0 +1,127 @@
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "ruler/form3.h"
+#include "ruler/program.h"
+
+namespace ortelo {
+
+namespace {
+
+constexpr int kOutlinePen = 2;
+constexpr int kTickPen = 1;
+constexpr double kMajorTick = 240;
+constexpr double kHalfTick = 160;
+constexpr double kMinorTick = 80;
+constexpr int kDivisions = 10;
+
+// How far beyond a pass's own position anything it draws can reach along the axis: its nine minor ticks come
+// within one major step, and half a label's box is far less than this.
+constexpr double kLabelReach = 2880;
+
+struct Pass {
+    Single x;
+    Single y;
+};
+
+// The range of axis positions, measured from the vertex, at which a pass can put anything on the screen.
+struct VisibleSpan {
+    double low;
+    double high;
+};
+
+VisibleSpan SpanOnScreen(const PointL& vertex, Single s, Single c, double width, double height, double reach) {
+    double low = INFINITY;
+    double high = -INFINITY;
+    for (const double cornerX : {0.0, width}) {
+        for (const double cornerY : {0.0, height}) {
+            const double along = (cornerX - vertex.x) * c - (cornerY - vertex.y) * s;
+            low = std::min(low, along);
+            high = std::max(high, along);
+        }
+    }
+    return {low - reach, high + reach};
+}
+
+}  // namespace
+
+void Form3::MePaint1() {
+    Platform& platform = program_.platform;
+    Canvas& canvas = platform.RulerCanvas();
+    Module1& m = program_.m;
+
+    canvas.Clear();
+    canvas.SetPenWidth(kOutlinePen);
+    for (int i = 0; i < 4; ++i) {
+        canvas.Line(static_cast<Single>(CornerTw[i].x), static_cast<Single>(CornerTw[i].y),
+                    static_cast<Single>(CornerTw[i + 1].x), static_cast<Single>(CornerTw[i + 1].y));
+    }
+    const Single s = ToSingle(std::sin(static_cast<double>(m.AngleRad)));
+    const Single c = ToSingle(std::cos(static_cast<double>(m.AngleRad)));
+    canvas.SetPenWidth(kTickPen);
+    MeAxisFactors();
+
+    const Single minorStep = ToSingle(static_cast<double>(m.DivTwipsAlong) * m.ScalePercent / 100);
+    const Single majorStep = ToSingle(static_cast<double>(minorStep) * kDivisions);
+    const Single end = m.RulerLength;
+
+    // The passes follow each other in Single steps exactly as they always have, but only those that can show
+    // are drawn, and the loop stops where nothing more can show or where the Single position stops advancing:
+    // a huge length no longer runs for ever.
+    const VisibleSpan span = SpanOnScreen(CornerTw[0], s, c, platform.ScreenWidth(), platform.ScreenHeight(),
+                                          std::fabs(majorStep) + kLabelReach);
+    if (!std::isfinite(span.low) || !std::isfinite(span.high) || !std::isfinite(majorStep) || majorStep == 0) {
+        return;
+    }
+    const bool forward = majorStep > 0;
+    Single x = 0;
+    for (long long k = 0; forward ? x <= end : x >= end; ++k) {
+        if (forward ? x > span.high : x < span.low) {
+            break;
+        }
+        if (x >= span.low && x <= span.high) {
+            DrawScalePass(x, k, minorStep, s, c);
+        }
+        const Single next = ToSingle(static_cast<double>(x) + majorStep);
+        if (next == x) {
+            break;
+        }
+        x = next;
+    }
+}
+
+void Form3::DrawScalePass(Single x, long long k, Single minorStep, Single s, Single c) {
+    Canvas& canvas = program_.platform.RulerCanvas();
+    const Module1& m = program_.m;
+    const PointL& top = CornerTw[0];
+    const PointL& bottom = CornerTw[3];
+    const auto along = [s, c](const PointL& origin, Single t) {
+        return Pass{ToSingle(origin.x + static_cast<double>(c) * t), ToSingle(origin.y - static_cast<double>(s) * t)};
+    };
+    const auto tick = [&canvas, s, c](Pass from, double length) {
+        canvas.Line(from.x, from.y, ToSingle(from.x + length * s), ToSingle(from.y + length * c));
+    };
+
+    const Pass a = along(top, x);
+    tick(a, kMajorTick);
+
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, k * m.LabelStep);
+    const std::string_view label(digits, static_cast<std::size_t>(written.ptr - digits));
+    const double textWidth = canvas.TextWidth(label);
+    const double textHeight = canvas.TextHeight(label);
+    canvas.Print(ToSingle((static_cast<double>(m.RulerWidth) * s - textWidth) / 2 + a.x),
+                 ToSingle((static_cast<double>(m.RulerWidth) * c - textHeight) / 2 + a.y), label);
+
+    tick(along(bottom, x), -kMajorTick);
+
+    for (int j = 1; j < kDivisions; ++j) {
+        const Single t = ToSingle(static_cast<double>(minorStep) * j + x);
+        const double length = j == kDivisions / 2 ? kHalfTick : kMinorTick;
+        tick(along(top, t), length);
+        tick(along(bottom, t), -length);
+    }
+}
+
+}  // namespace ortelo

@@ -1,0 +1,130 @@
+#include "platform/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace ortelo {
+namespace {
+
+TEST(ToLongTest, RoundsHalvesToEvenAndSaturates) {
+    const struct {
+        double value;
+        Long expected;
+    } cases[] = {
+        {2.5, 2},
+        {3.5, 4},
+        {-2.5, -2},
+        {-3.5, -4},
+        {0.49999999999999994, 0},
+        {1e20, std::numeric_limits<Long>::max()},
+        {-1e20, std::numeric_limits<Long>::min()},
+        {INFINITY, std::numeric_limits<Long>::max()},
+        {NAN, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToLong(c.value), c.expected) << c.value;
+    }
+}
+
+TEST(ToIntegerTest, StaysWithinSixteenBits) {
+    EXPECT_EQ(ToInteger(32766.5), 32766);
+    EXPECT_EQ(ToInteger(40000), 32767);
+    EXPECT_EQ(ToInteger(-40000), -32768);
+}
+
+TEST(FitsSingleTest, TellsFiniteSinglesFromOverflow) {
+    EXPECT_TRUE(FitsSingle(3.4e38));
+    EXPECT_FALSE(FitsSingle(1e39));
+    EXPECT_FALSE(FitsSingle(-INFINITY));
+    EXPECT_TRUE(FitsSingle(1e-50));  // underflows to 0, which a Single holds
+}
+
+TEST(ParseLeadingNumberTest, ReadsTheLongestLeadingNumber) {
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"", 0},
+        {".", 0},
+        {"-", 0},
+        {"abc", 0},
+        {"10", 10},
+        {"12,5", 12},
+        {"12.5", 12.5},
+        {"1.2.3", 1.2},
+        {"-.5", -0.5},
+        {"+5", 5},
+        {"5-", 5},
+        {"1-2", 1},
+        {"1E2", 100},
+        {"1d2", 100},
+        {"2.5e-1", 0.25},
+        {"1E", 1},
+        {"1E+", 1},
+        {"   30", 30},
+        {" 1 2\t3\n4", 1234},
+        {"&HFF", 255},
+        {"&hff", 255},
+        {"&HFFFF", -1},
+        {"&H10000", 65536},
+        {"&HFFFFFFFF", -1},
+        {"&O17", 15},
+        {"&O177777", -1},
+        {"&H", 0},
+        {"&X1", 0},
+        {"&HFFG", 255},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseLeadingNumber(c.text), c.expected) << '"' << c.text << '"';
+    }
+}
+
+TEST(ParseLeadingNumberTest, OutOfRangeGivesAnInfinity) {
+    EXPECT_EQ(ParseLeadingNumber("1E999"), INFINITY);
+    EXPECT_EQ(ParseLeadingNumber("-1E400"), -INFINITY);
+    EXPECT_EQ(ParseLeadingNumber("&H123456789"), INFINITY);
+    EXPECT_EQ(ParseLeadingNumber("99999999999999999999"), 1e20);
+}
+
+TEST(NumberTextTest, WritesSevenSignificantDigitsInTheRegionalForm) {
+    const struct {
+        Single value;
+        char separator;
+        const char* expected;
+    } cases[] = {
+        {10, '.', "10"},
+        {0.5f, '.', "0.5"},
+        {-2.25f, '.', "-2.25"},
+        {12.5f, ',', "12,5"},
+        {-0.5f, ',', "-0,5"},
+        {-0.0f, '.', "0"},
+        {1234567, '.', "1234567"},
+        {12345678, '.', "1.234568E+07"},
+        {1e20f, '.', "1E+20"},
+        {0.0001f, '.', "0.0001"},
+        {0.000015f, ',', "1,5E-05"},
+        {20.3968254f, '.', "20.39683"},
+        {INFINITY, '.', "1.#INF"},
+        {-INFINITY, '.', "-1.#INF"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumberText(c.value, c.separator), c.expected) << c.value;
+    }
+}
+
+TEST(InvariantNumberTextTest, DropsTheZeroBeforeThePoint) {
+    const struct {
+        Single value;
+        const char* expected;
+    } cases[] = {
+        {-0.5f, "-.5"}, {0.25f, ".25"}, {-90, "-90"}, {270, "270"}, {-89.5f, "-89.5"}, {1e-5f, "1E-05"}, {0, "0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(InvariantNumberText(c.value), c.expected) << c.value;
+    }
+}
+
+}  // namespace
+}  // namespace ortelo

@@ -1,0 +1,32 @@
+#pragma once
+// A ruler started on the fake platform, as the platform starts the real program.
+
+#include <string>
+
+#include "platform/fake/fake_platform.h"
+#include "ruler/program.h"
+
+namespace ortelo {
+
+struct StartedRuler {
+    explicit StartedRuler(std::string commandLine = "", FakeScreen screen = {}, char decimalSeparator = '.')
+        : platform(screen), program(platform) {
+        platform.commandLine = std::move(commandLine);
+        platform.decimalSeparator = decimalSeparator;
+        program.Start();
+    }
+
+    // Lays the ruler out again from the shared state, as every caller of MeRotate1 does.
+    void Layout() {
+        Module1& m = program.m;
+        program.form3.MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
+    }
+
+    FakePlatform platform;
+    Program program;
+    Module1& m = program.m;
+    Form3& ruler = program.form3;
+    Form2& dialog = program.form2;
+};
+
+}  // namespace ortelo
