@@ -1,1 +1,129 @@
 #include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "dialog/form2_layout.h"
+#include "started_ruler.h"
+
+namespace ortelo {
+namespace {
+
+const Single kPerCentimetre = ToSingle(1.0 / 567);
+
+TEST(DialogFieldsTest, DecimalCommaOfTheRegionIsWrittenBackAsAPoint) {
+    StartedRuler r("", FakeScreen{}, ',');
+    r.m.RulerLength = ToSingle(12.5 * 567);
+    r.ruler.MeTextUpdate();
+    EXPECT_EQ(r.dialog.Text1[0].Text(), "12.5");
+    EXPECT_EQ(r.m.RulerLength, ToSingle(12.5 / kPerCentimetre));
+    // Nothing in any field keeps a comma after start-up either.
+    for (const TextBox& field : r.dialog.Text1) {
+        EXPECT_EQ(field.Text().find(','), std::string::npos) << field.Text();
+    }
+}
+
+TEST(DialogFieldsTest, TypedAndPastedValuesReachTheStateAtOnce) {
+    const struct {
+        int field;
+        const char* text;
+        const char* shown;
+        double value;  // in the unit of the field
+    } cases[] = {
+        {0, "12.5", "12.5", 12.5}, {0, "2,5", "2.5", 2.5}, {2, "-3", "-3", -3},  {3, "1-2", "1-2", 1},
+        {4, "400", "400", 400},    {4, "", "", 0},          {0, "--5", "--5", 0}, {2, "1.2.3", "1.2.3", 1.2},
+    };
+    for (const auto& c : cases) {
+        StartedRuler r;
+        const int shapesBefore = r.platform.shapeCount;
+        r.dialog.Text1[c.field].SetText(c.text);
+        EXPECT_EQ(r.dialog.Text1[c.field].Text(), c.shown);
+        const Single stored = c.field == 0   ? r.m.RulerLength
+                              : c.field == 2 ? r.m.VertexX
+                              : c.field == 3 ? r.m.VertexY
+                                             : r.m.RulerAngle;
+        EXPECT_EQ(stored, c.field == 4 ? ToSingle(c.value) : ToSingle(c.value / kPerCentimetre)) << c.text;
+        EXPECT_EQ(r.platform.shapeCount, shapesBefore) << "the ruler waits for Apply";
+    }
+}
+
+TEST(DialogFieldsTest, ScaleFieldNeverHoldsZero) {
+    const struct {
+        const char* text;
+        const char* shown;
+        Long scale;
+    } cases[] = {
+        {"", "1", 1}, {"0", "1", 1}, {"abc", "1", 1}, {"250", "250", 250}, {"-50", "-50", -50}, {"2.5", "2.5", 2},
+        {"99999999999999999999", "99999999999999999999", 2147483647},
+    };
+    for (const auto& c : cases) {
+        StartedRuler r;
+        r.dialog.Text2.SetText(c.text);
+        EXPECT_EQ(r.dialog.Text2.Text(), c.shown);
+        EXPECT_EQ(r.m.ScalePercent, c.scale) << c.text;
+    }
+}
+
+TEST(DialogFieldsTest, ScaleFieldTakesTheFocusOnlyWhileShown) {
+    StartedRuler r;
+    r.dialog.Text2.SetText("50");
+    EXPECT_TRUE(r.platform.focus.empty());
+    r.dialog.window.visible = true;
+    r.dialog.Text2.SetText("60");
+    ASSERT_EQ(r.platform.focus.size(), 1u);
+    EXPECT_EQ(r.platform.focus[0].controlId, kText2);
+}
+
+TEST(DialogApplyTest, ShortLengthIsRaisedToTenCentimetres) {
+    StartedRuler r;
+    r.dialog.Text1[0].SetText("2.5");
+    r.dialog.Command2_Click();
+    EXPECT_EQ(r.dialog.Text1[0].Text(), "10");
+    EXPECT_EQ(r.ruler.CornerTw[1].x - r.ruler.CornerTw[0].x, 5670);
+}
+
+TEST(DialogApplyTest, LongLengthIsCutToTheDiagonalAndShownSo) {
+    StartedRuler r;
+    r.dialog.Text1[0].SetText("1000");
+    r.dialog.Command2_Click();
+    const Single diagonal = ToSingle(std::sqrt(28800.0 * 28800 + 16200.0 * 16200));
+    EXPECT_EQ(r.dialog.Text1[0].Text(), NumberText(ToSingle(static_cast<double>(diagonal) * kPerCentimetre), '.'));
+}
+
+TEST(DialogApplyTest, AppliedAngleIsNormalisedOnlyInTheLayout) {
+    StartedRuler r;
+    r.dialog.Text1[4].SetText("400");
+    r.dialog.Command2_Click();
+    EXPECT_EQ(r.dialog.Text1[4].Text(), "400");
+    EXPECT_EQ(r.m.SavedAngle, 400);
+    EXPECT_EQ(r.m.RulerAngle, 40);
+    EXPECT_EQ(r.m.AngleRad, ToSingle(40 / 180.0 * kPi));
+}
+
+TEST(DialogApplyTest, ApplyMovesTheRulerAndOkAlsoHidesTheDialog) {
+    StartedRuler r;
+    r.dialog.window.visible = true;
+    r.dialog.Text1[2].SetText("1");
+    r.dialog.Text1[3].SetText("2");
+    r.dialog.Command1_Click();
+    EXPECT_FALSE(r.dialog.window.visible);
+    EXPECT_EQ(r.ruler.CornerTw[0].x, 567);
+    EXPECT_EQ(r.ruler.CornerTw[0].y, 1134);
+    EXPECT_EQ(r.m.SavedX, ToSingle(1 / kPerCentimetre));
+    EXPECT_EQ(r.platform.shape[0].x, ToLong(567 / 15.0));
+}
+
+TEST(DialogApplyTest, HugeAndTinyValuesNeverBreakTheRuler) {
+    for (const char* text : {"99999999999999999999", "1E39", "1E-39", "-", ".", "", ","}) {
+        for (int field : {0, 2, 3, 4}) {
+            StartedRuler r;
+            r.dialog.Text1[field].SetText(text);
+            r.dialog.Command2_Click();
+            r.Layout();
+            EXPECT_GE(r.m.RulerLength, 5670) << text << " in field " << field;
+            EXPECT_LE(r.m.RulerLength, 33044) << text << " in field " << field;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ortelo

@@ -1,1 +1,130 @@
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialog/form2_layout.h"
+#include "started_ruler.h"
+
+namespace ortelo {
+namespace {
+
+TEST(StartupTest, DefaultRulerLiesCentredAtTenByTwoCentimetres) {
+    StartedRuler r;
+    EXPECT_EQ(r.m.RulerLength, 5670);
+    EXPECT_EQ(r.m.RulerWidth, 1134);
+    EXPECT_EQ(r.m.RulerAngle, 0);
+    // As far from the left edge as the far end from the right, and the same top and bottom.
+    const PointL* corner = r.ruler.CornerTw;
+    EXPECT_EQ(corner[0].x, 28800 - corner[1].x);
+    EXPECT_EQ(corner[0].y, 16200 - corner[3].y);
+    EXPECT_EQ(corner[0].x, 11565);
+    EXPECT_EQ(corner[0].y, 7533);
+    EXPECT_TRUE(r.ruler.Image1.enabled);
+    EXPECT_FALSE(r.ruler.Image2.enabled);
+    EXPECT_EQ(r.ruler.Image1.left, corner[2].x - 200);
+}
+
+TEST(StartupTest, FieldsShowTheRulerAndTheStateHoldsWhatTheyShow) {
+    StartedRuler r;
+    EXPECT_EQ(r.dialog.Text1[0].Text(), "10");
+    EXPECT_EQ(r.dialog.Text1[1].Text(), "2");
+    EXPECT_EQ(r.dialog.Text1[2].Text(), "20.39682");
+    EXPECT_EQ(r.dialog.Text1[3].Text(), "13.28571");
+    EXPECT_EQ(r.dialog.Text1[4].Text(), "0");
+    EXPECT_EQ(r.dialog.Text2.Text(), "100");
+    EXPECT_EQ(r.m.ScalePercent, 100);
+    // The snapshot re-reads the vertex from its seven-digit text.
+    EXPECT_EQ(r.m.VertexX, ToSingle(20.39682 / ToSingle(1.0 / 567)));
+    EXPECT_EQ(r.m.VertexY, ToSingle(13.28571 / ToSingle(1.0 / 567)));
+    // The snapshot is taken before that read-back, so it keeps the centred vertex itself.
+    EXPECT_EQ(r.m.SavedX, 11565);
+    EXPECT_EQ(r.m.SavedY, 7533);
+    EXPECT_NE(r.m.SavedX, r.m.VertexX);
+    EXPECT_EQ(r.m.SavedAngle, 0);
+}
+
+TEST(StartupTest, WindowsAreLoadedPlacedAndMadeTopmostInOrder) {
+    StartedRuler r;
+    EXPECT_EQ(r.program.Forms(), (std::vector<FormId>{FormId::Ruler, FormId::Dialog}));
+    EXPECT_EQ(r.platform.topmost, (std::vector<FormId>{FormId::Dialog, FormId::Ruler}));
+    EXPECT_TRUE(r.ruler.window.visible);
+    EXPECT_FALSE(r.dialog.window.visible);
+    EXPECT_EQ(r.ruler.window.left, 0);
+    EXPECT_EQ(r.ruler.window.top, 0);
+    EXPECT_EQ(r.ruler.window.width, 28800);
+    EXPECT_EQ(r.ruler.window.height, 16200);
+    // Near the bottom-right corner: a tenth of the dialog's width free to the right, a fifth of its height below.
+    EXPECT_EQ(r.dialog.window.left, 28800 - 4980 * 1.1f);
+    EXPECT_EQ(r.dialog.window.top, 16200 - 3795 * 1.2f);
+    EXPECT_EQ(r.dialog.window.width, kForm2Width);
+    EXPECT_EQ(r.dialog.window.height, kForm2Height);
+}
+
+TEST(StartupTest, IconTrayAndTemplateMarkAreSetUp) {
+    StartedRuler r;
+    EXPECT_TRUE(r.platform.trayShown);
+    EXPECT_EQ(r.platform.trayTip, "Ортело");
+    EXPECT_EQ(r.ruler.FlagVisible, kTrue);
+    EXPECT_EQ(r.ruler.FlagRotate, kFalse);
+    EXPECT_EQ(r.m.MarkCount, 0);
+    EXPECT_EQ(r.m.MarkPending, kFalse);
+    ASSERT_EQ(r.ruler.Line1.size(), 1u);
+    const LineControl& parked = r.ruler.Line1[0];
+    EXPECT_FALSE(parked.visible);
+    EXPECT_EQ(parked.x1, -100);
+    EXPECT_EQ(parked.y1, -100);
+    EXPECT_EQ(parked.x2, -100);
+    EXPECT_EQ(parked.y2, -100);
+}
+
+TEST(StartupTest, TheDialogDrawsOnTheRulerBeforeItHasAGeometry) {
+    // The unit selection of the dialog's load paints once before the first layout, and later each layout
+    // paints again; the first paint is one pass at the still-zero origin.
+    FakePlatform platform;
+    Program program(platform);
+    program.Load(FormId::Dialog);
+    EXPECT_EQ(platform.canvas.clears, 1);
+    EXPECT_EQ(platform.shapeCount, 0);
+    int labels = 0;
+    for (const DrawCall& call : platform.canvas.calls) {
+        if (call.kind == DrawCall::Print) {
+            ++labels;
+            EXPECT_EQ(call.text, "0");
+        }
+    }
+    EXPECT_EQ(labels, 1);
+}
+
+TEST(StartupTest, CommandLineAngles) {
+    const struct {
+        const char* commandLine;
+        Single angle;
+        bool image1;
+    } cases[] = {
+        {"-90", 270, false}, {"\"45\"", 45, false}, {"\"\"", 0, true},  {"abc", 0, true},
+        {"1E2", 100, false}, {"   30", 30, true},   {"1E999", 0, true}, {"\"", 0, true},
+    };
+    for (const auto& c : cases) {
+        StartedRuler r(c.commandLine);
+        EXPECT_EQ(r.m.RulerAngle, c.angle) << c.commandLine;
+        EXPECT_EQ(r.m.SavedAngle, c.angle) << c.commandLine;
+        EXPECT_EQ(r.ruler.Image1.enabled, c.image1) << c.commandLine;
+        EXPECT_EQ(r.platform.shapeCount, 1) << c.commandLine;
+    }
+}
+
+TEST(StartupTest, ScreensOfOtherPixelSizesStillCentreTheRuler) {
+    const FakeScreen screens[] = {{1920, 1080, 12, 12}, {1920, 1080, 10, 10}, {1366, 768, 15, 12}};
+    for (const FakeScreen& screen : screens) {
+        StartedRuler r("", screen);
+        const PointL* px = r.ruler.CornerPx;
+        EXPECT_EQ(px[0].x + px[1].x, ToLong((screen.widthPixels * screen.twipsPerPixelX) / screen.twipsPerPixelX))
+            << "within a pixel of the centre";
+        EXPECT_EQ(r.platform.shape[1].x, ToLong(r.ruler.CornerTw[1].x / static_cast<double>(screen.twipsPerPixelX)));
+        EXPECT_EQ(r.platform.shape[2].y, ToLong(r.ruler.CornerTw[2].y / static_cast<double>(screen.twipsPerPixelY)));
+    }
+}
+
+}  // namespace
+}  // namespace ortelo
