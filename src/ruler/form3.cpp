@@ -54,6 +54,22 @@ void Form3::SaveNew() {
     MeTextUpdate();
 }
 
+// The state is in twips and stays; the window covers the screen again, the pixel unit takes the new pixel
+// size, and the shape is cut anew in the new pixels.
+void Form3::Form_ScreenChanged() {
+    Platform& platform = program_.platform;
+    Module1& m = program_.m;
+    window.width = platform.ScreenWidth();
+    window.height = platform.ScreenHeight();
+    Form2& dialog = program_.form2;
+    for (std::size_t i = 0; i < dialog.Option1.size(); ++i) {
+        if (dialog.Option1[i].value) {
+            dialog.Option1_Click(static_cast<int>(i));
+        }
+    }
+    MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
+}
+
 void Form3::Form_Paint() {
     MePaint1();
 }

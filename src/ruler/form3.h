@@ -25,6 +25,8 @@ public:
     // Events.
     void Form_Load();
     void Form_Paint();
+    // The screen's size or pixel size changed (another DPI, another resolution).
+    void Form_ScreenChanged();
 
     Integer FlagRotate = kFalse;
     Integer FlagRotateOld = kFalse;

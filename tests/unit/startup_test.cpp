@@ -128,3 +128,24 @@ TEST(StartupTest, ScreensOfOtherPixelSizesStillCentreTheRuler) {
 
 }  // namespace
 }  // namespace ortelo
+
+namespace ortelo {
+namespace {
+
+TEST(ScreenChangeTest, AnotherPixelSizeKeepsTheRulerInTwipsAndCutsItInTheNewPixels) {
+    StartedRuler r;
+    r.dialog.Option1[0].value = false;
+    r.dialog.Option1[4].value = true;
+    r.dialog.Option1_Click(4);
+    const PointL vertex = r.ruler.CornerTw[0];
+    r.platform.screen = {2400, 1350, 12, 12};  // 120 DPI
+    r.ruler.Form_ScreenChanged();
+    EXPECT_EQ(r.ruler.window.width, 28800);
+    EXPECT_EQ(r.ruler.CornerTw[0].x, vertex.x);
+    EXPECT_EQ(r.platform.shape[0].x, ToLong(vertex.x / 12.0));
+    EXPECT_EQ(r.m.UnitsPerTwipX, ToSingle(1.0 / 12));
+    EXPECT_EQ(r.dialog.Text1[0].Text(), "472.5");  // 5670 twips in 12-twip pixels
+}
+
+}  // namespace
+}  // namespace ortelo
