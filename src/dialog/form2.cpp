@@ -1,6 +1,7 @@
 #include "dialog/form2.h"
 
 #include "dialog/form2_layout.h"
+#include "dialog/number_input.h"
 #include "ruler/program.h"
 #include "ruler/units.h"
 
@@ -37,6 +38,7 @@ Form2::Form2(Program& program) : program_(program) {
         Option2[i].caption = CaptionOf(kOption2 + i);
     }
     Option2[0].value = true;
+    BuildMenus();
 }
 
 void Form2::Form_Load() {
@@ -99,6 +101,52 @@ void Form2::Text2_Change() {
     m.ScalePercent = ToLong(ParseLeadingNumber(Text2.Text()));
     if (window.visible) {
         program_.platform.SetFocus(FormId::Dialog, kText2);
+    }
+}
+
+void Form2::Text1_KeyPress(int index, Integer& keyAscii) {
+    // The length, width and angle are never negative; the vertex may lie left of or above the screen.
+    const bool forbidMinus = index == 0 || index == 1 || index == 4;
+    if (index >= 0 && index <= 4) {
+        FilterNumberKey(keyAscii, forbidMinus ? kTrue : kFalse);
+    }
+}
+
+void Form2::Text1_Validate(int index, bool& cancel) {
+    cancel = BadNumberFormat(program_.platform, program_.m.AppTitle, Text1[static_cast<std::size_t>(index)].Text());
+}
+
+void Form2::Text2_KeyPress(Integer& keyAscii) {
+    FilterDigitKey(keyAscii);
+}
+
+void Form2::SelectOption1(int index) {
+    if (Option1[static_cast<std::size_t>(index)].value) {
+        return;
+    }
+    for (OptionButton& option : Option1) {
+        option.value = false;
+    }
+    Option1[static_cast<std::size_t>(index)].value = true;
+    Option1_Click(index);
+}
+
+void Form2::SelectOption2(int index) {
+    if (Option2[static_cast<std::size_t>(index)].value) {
+        return;
+    }
+    for (OptionButton& option : Option2) {
+        option.value = false;
+    }
+    Option2[static_cast<std::size_t>(index)].value = true;
+    Option2_Click(index);
+}
+
+void Form2::Option2_Click(int index) {
+    if (index == 0) {
+        MnuFileMove_Click();
+    } else {
+        MnuFileRotate_Click();
     }
 }
 

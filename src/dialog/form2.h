@@ -1,6 +1,6 @@
 #pragma once
 // The parameters dialog: the ruler's length, width, vertex and angle in the current unit, the unit, the
-// display scale and the drag mode.
+// display scale and the drag mode. It also holds the two popup menus and their commands.
 
 #include <array>
 
@@ -10,6 +10,25 @@ namespace ortelo {
 
 class Program;
 
+// The items of the ruler's menu and of the tray menu, in their order.
+enum MnuFileItem {
+    kMnuFileClear,
+    kMnuFile6,
+    kMnuFileNew,
+    kMnuFile3,
+    kMnuFileMove,
+    kMnuFileRotate,
+    kMnuFile2,
+    kMnuFilePar,
+    kMnuFile5,
+    kMnuFileAbout,
+    kMnuFile11,
+    kMnuFileTray,
+    kMnuFile1,
+    kMnuFileExit,
+};
+enum MnuTrayItem { kMnuTrayPar, kMnuTray2, kMnuTrayShow, kMnuTrayHide, kMnuTray1, kMnuTrayExit };
+
 class Form2 {
 public:
     explicit Form2(Program& program);
@@ -18,10 +37,31 @@ public:
     void Form_Load();
     void Form_Unload();
     void Text1_Change(int index);
+    void Text1_KeyPress(int index, Integer& keyAscii);
+    // Runs when the focus is about to leave the field; cancel keeps it there.
+    void Text1_Validate(int index, bool& cancel);
     void Text2_Change();
+    void Text2_KeyPress(Integer& keyAscii);
     void Option1_Click(int index);
+    void Option2_Click(int index);
     void Command2_Click();  // Apply
     void Command1_Click();  // OK
+
+    // Selects an option as the user's click does: a click is raised only when the selection changes.
+    void SelectOption1(int index);
+    void SelectOption2(int index);
+
+    // Commands of the menus, called directly from elsewhere too.
+    void MnuFileClear_Click();
+    void MnuFileNew_Click();
+    void MnuFileMove_Click();
+    void MnuFileRotate_Click();
+    void MnuFilePar_Click();
+    void MnuFileAbout_Click();
+    void MnuFileTray_Click();  // Hide
+    void MnuFileExit_Click();
+    void MnuTrayPar_Click();
+    void MnuTrayShow_Click();
 
     WindowState window;
     std::array<TextBox, 5> Text1;
@@ -30,9 +70,14 @@ public:
     std::array<Label, 5> Label2;
     std::array<OptionButton, 6> Option1;
     std::array<OptionButton, 2> Option2;
+    Menu MnuFile;
+    Menu MnuTray;
 
 private:
+    void BuildMenus();
+
     Program& program_;
+    bool shownBefore_ = false;
 };
 
 }  // namespace ortelo

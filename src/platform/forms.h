@@ -61,4 +61,17 @@ struct LineControl {
     bool visible = false;
 };
 
+// A popup menu item; the caption "-" makes a separator. The click runs the item's command.
+struct MenuItem {
+    std::string caption;
+    bool checked = false;
+    bool enabled = true;
+    std::function<void()> click;
+};
+
+struct Menu {
+    std::string caption;
+    std::vector<MenuItem> items;
+};
+
 }  // namespace ortelo

@@ -10,7 +10,9 @@
 namespace ortelo {
 
 // The program's windows, in the order they can be loaded.
-enum class FormId { Ruler, Dialog };
+enum class FormId { Ruler, Dialog, About };
+
+struct Menu;
 
 struct PointL {
     Long x = 0;
@@ -60,6 +62,33 @@ public:
 
     // Repaints the window at once.
     virtual void Refresh(FormId form) = 0;
+
+    // Shows the menu at the pointer from the window and returns when it closes: the index of the chosen
+    // item, or -1 when the menu was dismissed.
+    virtual int PopupMenu(FormId owner, const Menu& menu) = 0;
+
+    // Brings a shown window to the front and gives it the focus.
+    virtual void Activate(FormId form) = 0;
+
+    // Shows a loaded window modal: returns when the window has been unloaded.
+    virtual void RunModal(FormId form) = 0;
+
+    // A modal warning with a single OK button.
+    virtual void ShowWarning(std::string_view text, std::string_view title) = 0;
+
+    // The program's own file: its folder, its base name without extension, and its version record.
+    struct Version {
+        int major = 0;
+        int minor = 0;
+        int revision = 0;
+    };
+    virtual std::string AppFolder() = 0;
+    virtual std::string ExeName() = 0;
+    virtual Version AppVersion() = 0;
+    virtual std::string UpperCase(std::string_view text) = 0;
+    virtual bool FileExists(const std::string& path) = 0;
+    // Starts an independent process of that program with that command line, shown and with the focus.
+    virtual void StartProcess(const std::string& application, const std::string& commandLine) = 0;
 
     // The notification-area icon with its tip.
     virtual void TrayAdd(std::string_view tip) = 0;

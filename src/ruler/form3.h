@@ -11,6 +11,12 @@ namespace ortelo {
 
 class Program;
 
+// Where a pointer event on the ruler window belongs: the window itself or one of the two length strips.
+enum class PointerTarget { None, Ruler, Image1, Image2 };
+
+// The pointer shapes the backend shows.
+enum class Cursor { Default, Rotate, SizeNorthSouth, SizeWestEast };
+
 class Form3 {
 public:
     explicit Form3(Program& program);
@@ -21,12 +27,37 @@ public:
     void MeProverka();
     void MeRotate1(Single& MeRelWidth, Single& MeRelHeight, Single& NewMeAngle, Single& NewMeX, Single& NewMeY);
     void MePaint1();
+    void MeHide();
+    void MeShow();
+
+    // Pointer input in window twips, as the platform reports it; routed to the strips or the window.
+    void PointerDown(Integer button, Integer shift, Single x, Single y);
+    void PointerMove(Integer buttons, Integer shift, Single x, Single y);
+    void PointerUp(Integer button, Integer shift, Single x, Single y);
+    void PointerDoubleClick(Single x, Single y);
+    // The strip or window that holds the pointer until every button is released, or None.
+    PointerTarget Captured() const { return captured_; }
+    Cursor CursorAt(Single x, Single y) const;
 
     // Events.
     void Form_Load();
     void Form_Paint();
     // The screen's size or pixel size changed (another DPI, another resolution).
     void Form_ScreenChanged();
+    void Form_MouseDown(Integer Button, Integer Shift, Single X, Single Y);
+    void Form_MouseMove(Integer Button, Integer Shift, Single X, Single Y);
+    void Form_MouseUp(Integer Button, Integer Shift, Single X, Single Y);
+    void Form_DblClick();
+    void Form_KeyDown(Integer KeyCode, Integer Shift);
+    void Form_KeyUp(Integer KeyCode, Integer Shift);
+    void Image1_MouseDown(Integer Button, Integer Shift, Single X, Single Y);
+    void Image1_MouseMove(Integer Button, Integer Shift, Single X, Single Y);
+    void Image1_MouseUp(Integer Button, Integer Shift, Single X, Single Y);
+    void Image2_MouseDown(Integer Button, Integer Shift, Single X, Single Y);
+    void Image2_MouseMove(Integer Button, Integer Shift, Single X, Single Y);
+    void Image2_MouseUp(Integer Button, Integer Shift, Single X, Single Y);
+    // A mouse action on the notification-area icon, by the number of the mouse message it received.
+    void TrayIcon_Notify(int mouseMessage);
 
     Integer FlagRotate = kFalse;
     Integer FlagRotateOld = kFalse;
@@ -40,6 +71,7 @@ public:
     Integer FlagVisible = kFalse;
     PointL CornerTw[5];
     PointL CornerPx[5];
+    Integer MousePointer = 0;  // 0 the default pointer, 99 the rotate pointer
 
     // The window and its controls.
     WindowState window;
@@ -51,8 +83,15 @@ private:
     void MeMarksUpdate();
     void MeAxisFactors();
     void DrawScalePass(Single x, long long k, Single minorStep, Single s, Single c);
+    Single TurnChange(Single x, Single y) const;
+    PointerTarget HitTest(Single x, Single y) const;
+    void BeginMark();
+    void PlaceMark(Single x, Single y);
 
     Program& program_;
+    PointerTarget captured_ = PointerTarget::None;
+    Integer buttonsHeld_ = 0;
+    bool middleDrag_ = false;  // the middle button went down without modifiers and is not yet released
 };
 
 }  // namespace ortelo

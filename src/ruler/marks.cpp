@@ -1,4 +1,8 @@
+// Red mark lines across the ruler: begun with Shift, placed by the pointer, fixed by a click, and kept at
+// their distance along the ruler through every later move and turn.
+
 #include <cmath>
+#include <limits>
 
 #include "ruler/form3.h"
 #include "ruler/program.h"
@@ -8,9 +12,18 @@ namespace ortelo {
 namespace {
 
 // A mark runs straight across the ruler from the point at its distance along the edge through the vertex.
-void LayOutMark(LineControl& line, Single distance, const Module1& m) {
-    const double c = std::cos(static_cast<double>(m.AngleRad));
-    const double s = std::sin(static_cast<double>(m.AngleRad));
+struct Axis {
+    double c;
+    double s;
+};
+
+Axis AxisOf(const Module1& m) {
+    return {std::cos(static_cast<double>(m.AngleRad)), std::sin(static_cast<double>(m.AngleRad))};
+}
+
+void LayOutMark(LineControl& line, Single distance, const Module1& m, Axis axis) {
+    const double c = axis.c;
+    const double s = axis.s;
     line.x1 = ToSingle(distance * c + m.VertexX);
     line.y1 = ToSingle(m.VertexY - distance * s);
     line.x2 = ToSingle(m.RulerWidth * s + line.x1);
@@ -19,10 +32,47 @@ void LayOutMark(LineControl& line, Single distance, const Module1& m) {
 
 }  // namespace
 
+void Form3::BeginMark() {
+    Module1& m = program_.m;
+    // The count is a 16-bit Integer: one mark more than it can count is refused rather than wrapping round.
+    if (m.MarkCount == std::numeric_limits<Integer>::max()) {
+        return;
+    }
+    m.MarkCount = static_cast<Integer>(m.MarkCount + 1);
+    m.MarkOffsets.resize(static_cast<std::size_t>(m.MarkCount) + 1, 0);
+    LineControl line = Line1[0];
+    line.visible = true;
+    Line1.push_back(line);
+    m.MarkPending = kTrue;
+}
+
+// The mark's distance is the signed projection of the pointer, seen from the vertex, onto the ruler's axis.
+void Form3::PlaceMark(Single x, Single y) {
+    Module1& m = program_.m;
+    const Single dx = ToSingle(static_cast<double>(x) - m.VertexX);
+    const double dy = static_cast<double>(y) - m.VertexY;
+    double direction = 0;
+    if (dx > 0) {
+        direction = -std::atan(dy / dx);
+    } else if (dx < 0) {
+        direction = kPi - std::atan(dy / dx);
+    } else {
+        // Straight above or below the vertex, where the slope has no value.
+        direction = dy < 0 ? kPi / 2 : -kPi / 2;
+    }
+    const Single difference = ToSingle(m.AngleRad - direction);
+    const std::size_t index = static_cast<std::size_t>(m.MarkCount);
+    m.MarkOffsets[index] = ToSingle(std::sqrt(dx * static_cast<double>(dx) + dy * dy) *
+                                    std::cos(static_cast<double>(difference)));
+    LayOutMark(Line1[index], m.MarkOffsets[index], m, AxisOf(m));
+    program_.platform.Refresh(FormId::Ruler);
+}
+
 void Form3::MeMarksUpdate() {
     const Module1& m = program_.m;
+    const Axis axis = AxisOf(m);
     for (std::size_t i = Line1.size() - 1; i >= 1; --i) {
-        LayOutMark(Line1[i], m.MarkOffsets[i], m);
+        LayOutMark(Line1[i], m.MarkOffsets[i], m, axis);
     }
     program_.platform.Refresh(FormId::Ruler);
 }

@@ -4,7 +4,7 @@
 
 namespace ortelo {
 
-Program::Program(Platform& platformToUse) : platform(platformToUse), form3(*this), form2(*this) {}
+Program::Program(Platform& platformToUse) : platform(platformToUse), form3(*this), form2(*this), form7(*this) {}
 
 void Program::Start() {
     Load(FormId::Ruler);
@@ -12,7 +12,14 @@ void Program::Start() {
 }
 
 WindowState& Program::WindowOf(FormId form) {
-    return form == FormId::Ruler ? form3.window : form2.window;
+    switch (form) {
+        case FormId::Ruler:
+            return form3.window;
+        case FormId::Dialog:
+            return form2.window;
+        default:
+            return form7.window;
+    }
 }
 
 void Program::Load(FormId form) {
@@ -25,6 +32,8 @@ void Program::Load(FormId form) {
         form3.Form_Load();
     } else if (form == FormId::Dialog) {
         form2.Form_Load();
+    } else {
+        form7.Form_Load();
     }
 }
 

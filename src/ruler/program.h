@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "ruler/form3.h"
 #include "ruler/module1.h"
+#include "shell/form7.h"
 
 namespace ortelo {
 
@@ -31,6 +32,7 @@ public:
     Module1 m;
     Form3 form3;
     Form2 form2;
+    Form7 form7;
 
 private:
     WindowState& WindowOf(FormId form);

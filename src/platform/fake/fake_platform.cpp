@@ -44,6 +44,37 @@ void FakePlatform::SetRulerShape(const PointL (&corners)[4]) {
     ++shapeCount;
 }
 
+int FakePlatform::PopupMenu(FormId owner, const Menu& menu) {
+    popups.push_back({owner, menu.caption});
+    if (menuAnswers.empty()) {
+        return -1;
+    }
+    const int answer = menuAnswers.front();
+    menuAnswers.erase(menuAnswers.begin());
+    return answer;
+}
+
+void FakePlatform::RunModal(FormId form) {
+    modals.push_back(form);
+    if (duringModal) {
+        duringModal();
+    }
+}
+
+void FakePlatform::ShowWarning(std::string_view text, std::string_view title) {
+    warnings.push_back(std::string(title) + ": " + std::string(text));
+}
+
+std::string FakePlatform::UpperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& ch : upper) {
+        if (ch >= 'a' && ch <= 'z') {
+            ch = static_cast<char>(ch - 'a' + 'A');
+        }
+    }
+    return upper;
+}
+
 void FakePlatform::TrayAdd(std::string_view tip) {
     trayTip = tip;
     trayShown = true;

@@ -3,9 +3,11 @@
 // request, refresh and notification-icon call.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/forms.h"
 #include "platform/platform.h"
 
 namespace ortelo {
@@ -68,6 +70,18 @@ public:
     Canvas& RulerCanvas() override { return canvas; }
     void SetFocus(FormId form, int controlId) override { focus.push_back({form, controlId}); }
     void Refresh(FormId form) override { ++refreshes[static_cast<int>(form)]; }
+    int PopupMenu(FormId owner, const Menu& menu) override;
+    void Activate(FormId form) override { activated.push_back(form); }
+    void RunModal(FormId form) override;
+    void ShowWarning(std::string_view text, std::string_view title) override;
+    std::string AppFolder() override { return appFolder; }
+    std::string ExeName() override { return exeName; }
+    Version AppVersion() override { return {2, 3, 0}; }
+    std::string UpperCase(std::string_view text) override;
+    bool FileExists(const std::string& path) override { return path == existingFile; }
+    void StartProcess(const std::string& application, const std::string& commandLine) override {
+        started.push_back({application, commandLine});
+    }
     void TrayAdd(std::string_view tip) override;
     void TrayDelete() override;
     void Quit() override {
@@ -79,10 +93,31 @@ public:
     char decimalSeparator = '.';
     std::string commandLine;
 
+    // Scripted answers: the item each popup menu returns (-1 when none is left), and what the user does while
+    // a window is shown modal.
+    std::vector<int> menuAnswers;
+    std::function<void()> duringModal;
+    std::string appFolder = "C:\\Program Files\\Ortelo";
+    std::string exeName = "Ortelo";
+    std::string existingFile = "C:\\Program Files\\Ortelo\\ORTELO.EXE";
+
+    struct Popup {
+        FormId owner;
+        std::string menu;
+    };
+    std::vector<Popup> popups;
+    std::vector<FormId> activated;
+    std::vector<FormId> modals;
+    std::vector<std::string> warnings;
+    struct Started {
+        std::string application;
+        std::string commandLine;
+    };
+    std::vector<Started> started;
     std::array<PointL, 4> shape{};
     int shapeCount = 0;
     std::vector<FormId> topmost;
-    std::array<int, 2> refreshes{};  // per FormId
+    std::array<int, 3> refreshes{};  // per FormId
     struct Focus {
         FormId form;
         int controlId;

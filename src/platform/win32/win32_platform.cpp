@@ -1,11 +1,10 @@
 #include "platform/win32/win32_platform.h"
 
-#include <shellapi.h>
-
 #include <algorithm>
 
 #include "dialog/form2_layout.h"
 #include "platform/win32/text.h"
+#include "platform/win32/window_support.h"
 #include "resource_ids.h"
 #include "ruler/program.h"
 
@@ -13,12 +12,6 @@ namespace ortelo::win32 {
 
 namespace {
 
-constexpr wchar_t kRulerClass[] = L"OrteloRuler";
-constexpr wchar_t kDialogClass[] = L"OrteloParams";
-constexpr wchar_t kOwnerClass[] = L"OrteloOwner";
-constexpr UINT kTrayId = 101;
-// The icon's notifications come on a message of their own, so no real press on the ruler is taken for one.
-constexpr UINT kTrayMessage = WM_APP + 1;
 constexpr int kOutlineReach = 2;  // pixels a 2-pixel outline can stand beyond the shape's corners
 
 // The DPI of the window's monitor, where the system can tell it per window; else the system's.
@@ -38,56 +31,41 @@ UINT DpiOf(HWND window) {
     return dpi > 0 ? static_cast<UINT>(dpi) : USER_DEFAULT_SCREEN_DPI;
 }
 
-template <typename Self>
-Self* SelfOf(HWND window, UINT message, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<Self*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        return self;
-    }
-    return reinterpret_cast<Self*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HICON icon, UINT style,
+                         HBRUSH background) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.style = style;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = icon;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = background;
+    windowClass.lpszClassName = name;
+    RegisterClassExW(&windowClass);
 }
 
 }  // namespace
 
 Win32Platform::Win32Platform(HINSTANCE instance) : instance_(instance) {
     icon_ = LoadIconW(instance, MAKEINTRESOURCEW(IDI_ORTELO));
-    WNDCLASSEXW ruler{};
-    ruler.cbSize = sizeof ruler;
-    ruler.style = CS_DBLCLKS;
-    ruler.lpfnWndProc = RulerProc;
-    ruler.hInstance = instance;
-    ruler.hIcon = icon_;
-    ruler.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    ruler.lpszClassName = kRulerClass;
-    RegisterClassExW(&ruler);
-
-    WNDCLASSEXW dialog{};
-    dialog.cbSize = sizeof dialog;
-    dialog.lpfnWndProc = DialogProc;
-    dialog.hInstance = instance;
-    dialog.hIcon = icon_;
-    dialog.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    dialog.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    dialog.lpszClassName = kDialogClass;
-    RegisterClassExW(&dialog);
-
-    WNDCLASSEXW owner{};
-    owner.cbSize = sizeof owner;
-    owner.lpfnWndProc = OwnerProc;
-    owner.hInstance = instance;
-    owner.lpszClassName = kOwnerClass;
-    RegisterClassExW(&owner);
+    rotateCursor_ = LoadCursorW(instance, MAKEINTRESOURCEW(IDC_ROTATE));
+    const auto buttonFace = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    // No class cursor on the ruler: it sets the pointer itself, by what lies under it.
+    RegisterWindowClass(instance, kRulerClass, RulerProc, icon_, CS_DBLCLKS, nullptr);
+    RegisterWindowClass(instance, kDialogClass, DialogProc, icon_, 0, buttonFace);
+    RegisterWindowClass(instance, kAboutClass, AboutProc, icon_, 0, buttonFace);
+    RegisterWindowClass(instance, kOwnerClass, OwnerProc, icon_, 0, nullptr);
 }
 
 Win32Platform::~Win32Platform() {
     TrayDelete();
-    for (HWND window : {dialog_, ruler_, owner_}) {
+    for (HWND window : {about_, dialog_, ruler_, owner_}) {
         if (window != nullptr) {
             DestroyWindow(window);
         }
     }
-    for (HFONT font : {dialogFont_, buttonFont_}) {
+    for (HFONT font : {dialogFont_, buttonFont_, titleFont_, linkFont_}) {
         if (font != nullptr) {
             DeleteObject(font);
         }
@@ -103,11 +81,11 @@ void Win32Platform::Attach(Program& program) {
                              GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr,
                              instance_, this);
     ReadScreenScale();
-    dialog_ = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, kDialogClass,
-                              Widen(kForm2Caption).c_str(), WS_POPUP | WS_CAPTION, 0, 0,
-                              ToPixels(kForm2Width, twipsPerPixelX_), ToPixels(kForm2Height, twipsPerPixelY_),
-                              owner_, nullptr, instance_, this);
-    CreateDialogControls();
+    dialogFont_ = MakeFont(800, dpi_, FW_NORMAL, false, DEFAULT_CHARSET, L"MS Shell Dlg");
+    buttonFont_ = MakeFont(825, dpi_, FW_BOLD, false, RUSSIAN_CHARSET, L"MS Sans Serif");
+    titleFont_ = MakeFont(975, dpi_, FW_BOLD, false, RUSSIAN_CHARSET, L"MS Sans Serif");
+    linkFont_ = MakeFont(825, dpi_, FW_NORMAL, true, RUSSIAN_CHARSET, L"MS Sans Serif");
+    CreateDialogWindow();
 }
 
 void Win32Platform::ReadScreenScale() {
@@ -117,66 +95,15 @@ void Win32Platform::ReadScreenScale() {
     canvas_.SetScale(twipsPerPixelX_, twipsPerPixelY_, dpi_);
 }
 
-void Win32Platform::CreateDialogControls() {
-    dialogFont_ = CreateFontW(-MulDiv(8, static_cast<int>(dpi_), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                              DEFAULT_PITCH | FF_SWISS, L"MS Shell Dlg");
-    buttonFont_ = CreateFontW(-MulDiv(825, static_cast<int>(dpi_), 7200), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
-                              RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                              DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
-    HDC measure = GetDC(dialog_);
-    const HGDIOBJ oldFont = SelectObject(measure, dialogFont_);
-    int previousParent = -1;
-    for (const ControlLayout& control : kForm2Layout) {
-        Long left = control.left;
-        Long top = control.top;
-        for (const ControlLayout& frame : kForm2Layout) {
-            if (frame.id == control.parent) {
-                left += frame.left;
-                top += frame.top;
-            }
-        }
-        const std::wstring caption = Widen(control.caption);
-        int width = ToPixels(control.width, twipsPerPixelX_);
-        const int height = ToPixels(control.height, twipsPerPixelY_);
-        const wchar_t* windowClass = L"BUTTON";
-        DWORD style = WS_CHILD | WS_VISIBLE;
-        DWORD exStyle = 0;
-        switch (control.kind) {
-            case ControlKind::Frame:
-                style |= BS_GROUPBOX;
-                break;
-            case ControlKind::Label: {
-                windowClass = L"STATIC";
-                SIZE size{};
-                GetTextExtentPoint32W(measure, caption.c_str(), static_cast<int>(caption.size()), &size);
-                width = size.cx;
-                break;
-            }
-            case ControlKind::TextBox:
-                windowClass = L"EDIT";
-                style |= WS_TABSTOP | ES_AUTOHSCROLL | WS_GROUP;
-                exStyle = WS_EX_CLIENTEDGE;
-                break;
-            case ControlKind::Option:
-                style |= WS_TABSTOP | BS_AUTORADIOBUTTON | (control.parent != previousParent ? WS_GROUP : 0);
-                break;
-            case ControlKind::Button:
-                style |= WS_TABSTOP | WS_GROUP | (control.id == kCommand2 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-                break;
-        }
-        previousParent = control.kind == ControlKind::Option ? control.parent : -1;
-        HWND child = CreateWindowExW(exStyle, windowClass, caption.c_str(), style, ToPixels(left, twipsPerPixelX_),
-                                     ToPixels(top, twipsPerPixelY_), width, height, dialog_,
-                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
-        SendMessageW(child, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(control.kind == ControlKind::Button ? buttonFont_ : dialogFont_), FALSE);
-        if (control.id == kText2) {
-            SendMessageW(child, EM_LIMITTEXT, kText2MaxLength, 0);
-        }
+HWND Win32Platform::WindowOf(FormId form) const {
+    switch (form) {
+        case FormId::Ruler:
+            return ruler_;
+        case FormId::Dialog:
+            return dialog_;
+        default:
+            return about_;
     }
-    SelectObject(measure, oldFont);
-    ReleaseDC(dialog_, measure);
 }
 
 int Win32Platform::ToPixels(Single twips, Single twipsPerPixel) const {
@@ -195,27 +122,6 @@ char Win32Platform::DecimalSeparator() {
     wchar_t separator[4] = {};
     GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4);
     return separator[0] > 0 && separator[0] < 128 ? static_cast<char>(separator[0]) : '.';
-}
-
-std::string Win32Platform::CommandLineArgument() {
-    const wchar_t* rest = GetCommandLineW();
-    if (*rest == L'"') {
-        ++rest;
-        while (*rest != L'\0' && *rest != L'"') {
-            ++rest;
-        }
-        if (*rest == L'"') {
-            ++rest;
-        }
-    } else {
-        while (*rest != L'\0' && *rest != L' ' && *rest != L'\t') {
-            ++rest;
-        }
-    }
-    while (*rest == L' ' || *rest == L'\t') {
-        ++rest;
-    }
-    return Narrow(rest);
 }
 
 void Win32Platform::SetTopmost(FormId form) {
@@ -259,30 +165,9 @@ void Win32Platform::Refresh(FormId form) {
     RedrawWindow(WindowOf(form), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
-void Win32Platform::TrayAdd(std::string_view tip) {
-    trayTip_ = Widen(tip);
-    NOTIFYICONDATAW data{};
-    data.cbSize = sizeof data;
-    data.hWnd = owner_;
-    data.uID = kTrayId;
-    data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    data.uCallbackMessage = kTrayMessage;
-    data.hIcon = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_ORTELO), IMAGE_ICON,
-                                               GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-    trayTip_.copy(data.szTip, std::min<std::size_t>(trayTip_.size(), std::size(data.szTip) - 1));
-    trayAdded_ = Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
-}
-
-void Win32Platform::TrayDelete() {
-    if (!trayAdded_) {
-        return;
-    }
-    NOTIFYICONDATAW data{};
-    data.cbSize = sizeof data;
-    data.hWnd = owner_;
-    data.uID = kTrayId;
-    Shell_NotifyIconW(NIM_DELETE, &data);
-    trayAdded_ = false;
+void Win32Platform::Activate(FormId form) {
+    Sync();
+    SetForegroundWindow(WindowOf(form));
 }
 
 void Win32Platform::Quit() {
@@ -313,41 +198,36 @@ void Win32Platform::SyncWindow(HWND window, const WindowState& state, bool& wasV
     }
 }
 
-void Win32Platform::SyncText(int controlId, const std::string& text) {
-    std::wstring& mirrored = mirroredTexts_[controlId];
-    if (Narrow(mirrored) != text) {
-        mirrored = Widen(text);
-        SetDlgItemTextW(dialog_, controlId, mirrored.c_str());
+void Win32Platform::SyncText(HWND parent, int controlId, const std::string& text) {
+    std::string& mirrored = mirroredTexts_[controlId];
+    if (mirrored != text) {
+        mirrored = text;
+        SetDlgItemTextW(parent, controlId, Widen(text).c_str());
     }
 }
 
+// Brings every native window in line with the core's state; a window the core unloaded is destroyed.
 void Win32Platform::Sync() {
     syncing_ = true;
     Form3& ruler = program_->form3;
-    Form2& dialog = program_->form2;
     if (!ruler.window.loaded && ruler_ != nullptr) {
         DestroyWindow(ruler_);
         ruler_ = nullptr;
     } else if (ruler_ != nullptr) {
         SyncWindow(ruler_, ruler.window, rulerShown_);
     }
-    if (!dialog.window.loaded && dialog_ != nullptr) {
+    if (!program_->form2.window.loaded && dialog_ != nullptr) {
         DestroyWindow(dialog_);
         dialog_ = nullptr;
     } else if (dialog_ != nullptr) {
-        SyncWindow(dialog_, dialog.window, dialogShown_);
-        for (int i = 0; i < 5; ++i) {
-            SyncText(kText1 + i, dialog.Text1[static_cast<std::size_t>(i)].Text());
-            SyncText(kLabel2 + i, dialog.Label2[static_cast<std::size_t>(i)].caption);
-            EnableWindow(GetDlgItem(dialog_, kText1 + i), dialog.Text1[static_cast<std::size_t>(i)].enabled);
-        }
-        SyncText(kText2, dialog.Text2.Text());
-        for (int i = 0; i < 6; ++i) {
-            CheckDlgButton(dialog_, kOption1 + i, dialog.Option1[static_cast<std::size_t>(i)].value ? BST_CHECKED : 0);
-        }
-        for (int i = 0; i < 2; ++i) {
-            CheckDlgButton(dialog_, kOption2 + i, dialog.Option2[static_cast<std::size_t>(i)].value ? BST_CHECKED : 0);
-        }
+        SyncDialog();
+    }
+    const WindowState& about = program_->form7.window;
+    if (about.loaded && about_ == nullptr) {
+        CreateAboutWindow();
+    } else if (!about.loaded && about_ != nullptr) {
+        DestroyWindow(about_);
+        about_ = nullptr;
     }
     syncing_ = false;
 }
@@ -363,102 +243,6 @@ int Win32Platform::Run() {
         DispatchMessageW(&message);
     }
     return static_cast<int>(message.wParam);
-}
-
-LRESULT CALLBACK Win32Platform::RulerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    Win32Platform* self = SelfOf<Win32Platform>(window, message, lParam);
-    if (self == nullptr || self->program_ == nullptr || self->ruler_ != window) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return self->OnRulerMessage(message, wParam, lParam);
-}
-
-LRESULT CALLBACK Win32Platform::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    Win32Platform* self = SelfOf<Win32Platform>(window, message, lParam);
-    if (self == nullptr || self->program_ == nullptr || self->dialog_ != window) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return self->OnDialogMessage(message, wParam, lParam);
-}
-
-LRESULT CALLBACK Win32Platform::OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    Win32Platform* self = SelfOf<Win32Platform>(window, message, lParam);
-    if (self == nullptr || self->owner_ != window) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return self->OnOwnerMessage(message, wParam, lParam);
-}
-
-LRESULT Win32Platform::OnRulerMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-        case WM_ERASEBKGND:
-            return 1;  // the paint fills the background itself, off screen
-        case WM_PAINT: {
-            PAINTSTRUCT paint;
-            HDC dc = BeginPaint(ruler_, &paint);
-            canvas_.Paint(dc, shapeBounds_, program_->form3.Line1);
-            EndPaint(ruler_, &paint);
-            return 0;
-        }
-        case WM_CLOSE:
-            Dispatch([this] { program_->Unload(FormId::Ruler); });
-            return 0;
-        case WM_DPICHANGED:
-        case WM_DISPLAYCHANGE:
-            ReadScreenScale();
-            Dispatch([this] { program_->form3.Form_ScreenChanged(); });
-            return 0;
-        default:
-            return DefWindowProcW(ruler_, message, wParam, lParam);
-    }
-}
-
-LRESULT Win32Platform::OnDialogMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    Form2& dialog = program_->form2;
-    switch (message) {
-        case WM_COMMAND: {
-            const int id = LOWORD(wParam);
-            const int code = HIWORD(wParam);
-            if (code == EN_CHANGE && !syncing_) {
-                wchar_t text[256];
-                GetDlgItemTextW(dialog_, id, text, 256);
-                mirroredTexts_[id] = text;
-                TextBox& field = id == kText2 ? dialog.Text2 : dialog.Text1[static_cast<std::size_t>(id - kText1)];
-                Dispatch([&field, &text] { field.SetText(Narrow(text)); });
-            } else if (code == BN_CLICKED && (id == kCommand2 || id == IDOK)) {
-                Dispatch([&dialog] { dialog.Command2_Click(); });
-            } else if (code == BN_CLICKED && (id == kCommand1 || id == IDCANCEL)) {
-                Dispatch([&dialog] { dialog.Command1_Click(); });
-            } else if (code == BN_CLICKED && id >= kOption1 && id < kOption1 + 6 && !syncing_) {
-                const std::size_t index = static_cast<std::size_t>(id - kOption1);
-                if (!dialog.Option1[index].value) {
-                    Dispatch([&dialog, index] {
-                        for (OptionButton& option : dialog.Option1) {
-                            option.value = false;
-                        }
-                        dialog.Option1[index].value = true;
-                        dialog.Option1_Click(static_cast<int>(index));
-                    });
-                }
-            }
-            return 0;
-        }
-        case WM_CLOSE:
-            Dispatch([this] { program_->Unload(FormId::Dialog); });
-            return 0;
-        default:
-            return DefWindowProcW(dialog_, message, wParam, lParam);
-    }
-}
-
-LRESULT Win32Platform::OnOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == taskbarCreated_ && trayAdded_) {
-        // A restarted shell has forgotten the icon; without it a hidden ruler could not be reached again.
-        trayAdded_ = false;
-        TrayAdd(Narrow(trayTip_));
-        return 0;
-    }
-    return DefWindowProcW(owner_, message, wParam, lParam);
 }
 
 }  // namespace ortelo::win32

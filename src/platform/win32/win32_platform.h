@@ -40,6 +40,16 @@ public:
     Canvas& RulerCanvas() override { return canvas_; }
     void SetFocus(FormId form, int controlId) override;
     void Refresh(FormId form) override;
+    int PopupMenu(FormId owner, const Menu& menu) override;
+    void Activate(FormId form) override;
+    void RunModal(FormId form) override;
+    void ShowWarning(std::string_view text, std::string_view title) override;
+    std::string AppFolder() override;
+    std::string ExeName() override;
+    Version AppVersion() override;
+    std::string UpperCase(std::string_view text) override;
+    bool FileExists(const std::string& path) override;
+    void StartProcess(const std::string& application, const std::string& commandLine) override;
     void TrayAdd(std::string_view tip) override;
     void TrayDelete() override;
     void Quit() override;
@@ -51,26 +61,43 @@ private:
     static LRESULT CALLBACK RulerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     static LRESULT CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     static LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    static LRESULT CALLBACK AboutProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    static LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                      DWORD_PTR self) noexcept;
     LRESULT OnRulerMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnDialogMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnAboutMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnPointer(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnKey(UINT message, WPARAM wParam, LPARAM lParam);
+    bool OnFieldChar(HWND field, int controlId, WPARAM& character);
+    void OnFieldLosingFocus(int controlId);
+    void SetRulerCursor();
+    void CreateAboutWindow();
+    void SyncDialog();
+    std::wstring ModulePath() const;
 
     void ReadScreenScale();
-    void CreateDialogControls();
+    void CreateDialogWindow();
     void Sync();
     void SyncWindow(HWND window, const WindowState& state, bool& wasVisible);
-    void SyncText(int controlId, const std::string& text);
+    void SyncText(HWND parent, int controlId, const std::string& text);
     int ToPixels(Single twips, Single twipsPerPixel) const;
-    HWND WindowOf(FormId form) const { return form == FormId::Ruler ? ruler_ : dialog_; }
+    HWND WindowOf(FormId form) const;
 
     HINSTANCE instance_;
     Program* program_ = nullptr;
     HWND owner_ = nullptr;  // hidden: keeps the dialog off the taskbar and receives the icon's messages
     HWND ruler_ = nullptr;
     HWND dialog_ = nullptr;
+    HWND about_ = nullptr;
+    HCURSOR rotateCursor_ = nullptr;
+    bool validating_ = false;
     HICON icon_ = nullptr;
     HFONT dialogFont_ = nullptr;
     HFONT buttonFont_ = nullptr;
+    HFONT titleFont_ = nullptr;
+    HFONT linkFont_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     Single twipsPerPixelX_ = 15;
     Single twipsPerPixelY_ = 15;
@@ -82,7 +109,7 @@ private:
     bool trayAdded_ = false;
     std::wstring trayTip_;
     UINT taskbarCreated_ = 0;
-    std::map<int, std::wstring> mirroredTexts_;
+    std::map<int, std::string> mirroredTexts_;
 };
 
 }  // namespace ortelo::win32

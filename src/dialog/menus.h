@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/forms.h"
+#include "platform/platform.h"
+
+namespace ortelo {
+
+// Pops the menu up at the pointer and, once it has closed, runs the command of the item the user chose.
+void PopUpMenu(Platform& platform, FormId owner, Menu& menu);
+
+}  // namespace ortelo

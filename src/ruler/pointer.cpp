@@ -1,0 +1,127 @@
+// Moving and turning the ruler with the pointer; its menu on the right button, the dialog on a double-click.
+
+#include <cmath>
+
+#include "dialog/menus.h"
+#include "ruler/form3.h"
+#include "ruler/program.h"
+
+namespace ortelo {
+
+namespace {
+
+constexpr Integer kLeft = 1;
+constexpr Integer kRight = 2;
+constexpr Integer kMiddle = 4;
+constexpr Integer kShiftKey = 1;
+constexpr Integer kRotatePointer = 99;
+constexpr Integer kDefaultPointer = 0;
+
+double Degrees(double radians) {
+    return radians / kPi * 180;
+}
+
+}  // namespace
+
+// The angle from the direction of the press point to that of the pointer, both seen from the saved vertex,
+// counter-clockwise on the screen.
+Single Form3::TurnChange(Single x, Single y) const {
+    const Module1& m = program_.m;
+    Single px = ToSingle(static_cast<double>(DownX) - m.SavedX);
+    const Single qx = ToSingle(static_cast<double>(x) - m.SavedX);
+    const double py = static_cast<double>(DownY) - m.SavedY;
+    const double qy = static_cast<double>(y) - m.SavedY;
+    // A press exactly in the vertex's column has no slope: it counts as 0.1 twip over on the pointer's side
+    // (the right, when the pointer is in that column too), so the turn follows the pointer without a jump.
+    if (px == 0) {
+        px = qx < 0 ? -0.1f : 0.1f;
+    }
+    double change = 0;
+    if (px != 0 && qx != 0) {
+        change = Degrees(std::atan(py / px) - std::atan(qy / qx));
+    } else if (px > 0 && qx == 0) {
+        change = Degrees(std::atan(py / (px + 0.1)) - std::atan(qy / (qx + 0.1)));
+    } else if (px < 0 && qx == 0) {
+        change = Degrees(std::atan(py / (px - 0.1)) - std::atan(qy / (qx - 0.1)));
+    }
+    if (px > 0 && qx < 0) {
+        change += 180;
+    }
+    if (px < 0 && qx > 0) {
+        change -= 180;
+    }
+    return ToSingle(change);
+}
+
+void Form3::Form_MouseDown(Integer Button, Integer Shift, Single X, Single Y) {
+    Module1& m = program_.m;
+    FlagShift = Shift != 0 ? kTrue : kFalse;
+    if (Button == kLeft && Shift == 0) {
+        FlagMove = kTrue;
+        DownX = X;
+        DownY = Y;
+    }
+    if (Button == kMiddle && Shift == 0) {
+        FlagRotateOld = FlagRotate;
+        FlagRotate = kTrue;
+        MousePointer = kRotatePointer;
+        DownX = X;
+        DownY = Y;
+        middleDrag_ = true;
+    }
+    if (Button == kRight && Shift == 0) {
+        PopUpMenu(program_.platform, FormId::Ruler, program_.form2.MnuFile);
+    }
+    if ((Button == kLeft || Button == kMiddle) && Shift == kShiftKey && m.MarkPending == kTrue) {
+        m.MarkPending = kFalse;  // the mark stays where it stands
+    }
+    // Notification-icon events arrive on a path of their own (TrayIcon_Notify), so a press on the top row of
+    // the screen is an ordinary press.
+}
+
+void Form3::Form_MouseMove(Integer Button, Integer Shift, Single X, Single Y) {
+    Module1& m = program_.m;
+    if (Button == kMiddle && Shift == 0) {
+        m.RulerAngle = ToSingle(static_cast<double>(m.SavedAngle) + TurnChange(X, Y));
+        MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
+        MeTextUpdate();
+    }
+    if (Button == kLeft && Shift == 0) {
+        if (FlagMove == kTrue && FlagRotate == kTrue) {
+            m.RulerAngle = ToSingle(static_cast<double>(m.SavedAngle) + TurnChange(X, Y));
+            MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
+        } else if (FlagMove == kTrue) {
+            m.VertexX = ToSingle(m.SavedX - (static_cast<double>(DownX) - X));
+            m.VertexY = ToSingle(m.SavedY - (static_cast<double>(DownY) - Y));
+            MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
+        }
+        MeTextUpdate();
+    }
+    if (Shift == kShiftKey && m.MarkPending == kTrue) {
+        PlaceMark(X, Y);
+    }
+}
+
+void Form3::Form_MouseUp(Integer Button, Integer, Single, Single) {
+    if (Button == kLeft) {
+        FlagMove = kFalse;
+    }
+    // Only the release that ends a middle drag restores the mode; after a Shift+middle click, which fixes a
+    // mark, the mode and the pointer stay as they are.
+    if (Button == kMiddle && middleDrag_) {
+        middleDrag_ = false;
+        FlagRotate = FlagRotateOld;
+        if (FlagRotate == kFalse) {
+            MousePointer = kDefaultPointer;
+        }
+    }
+    SaveNew();
+}
+
+void Form3::Form_DblClick() {
+    if (FlagShift == kFalse) {
+        program_.form2.MnuFilePar_Click();
+    }
+}
+
+}  // namespace ortelo

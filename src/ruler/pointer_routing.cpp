@@ -1,0 +1,102 @@
+// Which of the two length strips or the window itself gets a pointer event. A press keeps its target until
+// every button is released, so a drag goes on when the pointer leaves the shape.
+
+#include "ruler/form3.h"
+
+namespace ortelo {
+
+namespace {
+
+bool Contains(const ImageArea& strip, Single x, Single y) {
+    return strip.enabled && x >= strip.left && x < strip.left + strip.width && y >= strip.top &&
+           y < strip.top + strip.height;
+}
+
+}  // namespace
+
+PointerTarget Form3::HitTest(Single x, Single y) const {
+    // Image1 lies above Image2 in the window's order; both are enabled only before the first layout and
+    // after one at 360 degrees or more.
+    if (Contains(Image1, x, y)) {
+        return PointerTarget::Image1;
+    }
+    if (Contains(Image2, x, y)) {
+        return PointerTarget::Image2;
+    }
+    return PointerTarget::Ruler;
+}
+
+Cursor Form3::CursorAt(Single x, Single y) const {
+    switch (captured_ != PointerTarget::None ? captured_ : HitTest(x, y)) {
+        case PointerTarget::Image1:
+            return Cursor::SizeWestEast;
+        case PointerTarget::Image2:
+            return Cursor::SizeNorthSouth;
+        default:
+            return MousePointer == 99 ? Cursor::Rotate : Cursor::Default;
+    }
+}
+
+void Form3::PointerDown(Integer button, Integer shift, Single x, Single y) {
+    if (captured_ == PointerTarget::None) {
+        captured_ = HitTest(x, y);
+    }
+    buttonsHeld_ = static_cast<Integer>(buttonsHeld_ | button);
+    switch (captured_) {
+        case PointerTarget::Image1:
+            Image1_MouseDown(button, shift, ToSingle(static_cast<double>(x) - Image1.left), ToSingle(y - Image1.top));
+            break;
+        case PointerTarget::Image2:
+            Image2_MouseDown(button, shift, ToSingle(static_cast<double>(x) - Image2.left), ToSingle(y - Image2.top));
+            break;
+        default:
+            Form_MouseDown(button, shift, x, y);
+            break;
+    }
+}
+
+void Form3::PointerMove(Integer buttons, Integer shift, Single x, Single y) {
+    // A release the window never saw (one a popup menu took, say) shows here as a button no longer held.
+    buttonsHeld_ = static_cast<Integer>(buttonsHeld_ & buttons);
+    if (buttonsHeld_ == 0) {
+        captured_ = PointerTarget::None;
+    }
+    switch (captured_ != PointerTarget::None ? captured_ : HitTest(x, y)) {
+        case PointerTarget::Image1:
+            Image1_MouseMove(buttons, shift, ToSingle(static_cast<double>(x) - Image1.left), ToSingle(y - Image1.top));
+            break;
+        case PointerTarget::Image2:
+            Image2_MouseMove(buttons, shift, ToSingle(static_cast<double>(x) - Image2.left), ToSingle(y - Image2.top));
+            break;
+        default:
+            Form_MouseMove(buttons, shift, x, y);
+            break;
+    }
+}
+
+void Form3::PointerUp(Integer button, Integer shift, Single x, Single y) {
+    const PointerTarget target = captured_ != PointerTarget::None ? captured_ : HitTest(x, y);
+    buttonsHeld_ = static_cast<Integer>(buttonsHeld_ & ~button);
+    if (buttonsHeld_ == 0) {
+        captured_ = PointerTarget::None;
+    }
+    switch (target) {
+        case PointerTarget::Image1:
+            Image1_MouseUp(button, shift, ToSingle(static_cast<double>(x) - Image1.left), ToSingle(y - Image1.top));
+            break;
+        case PointerTarget::Image2:
+            Image2_MouseUp(button, shift, ToSingle(static_cast<double>(x) - Image2.left), ToSingle(y - Image2.top));
+            break;
+        default:
+            Form_MouseUp(button, shift, x, y);
+            break;
+    }
+}
+
+void Form3::PointerDoubleClick(Single x, Single y) {
+    if (HitTest(x, y) == PointerTarget::Ruler) {
+        Form_DblClick();
+    }
+}
+
+}  // namespace ortelo
