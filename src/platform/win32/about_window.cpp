@@ -76,7 +76,6 @@ void Win32Platform::RunModal(FormId form) {
             EnableWindow(other, FALSE);
         }
     }
-    ShowWindow(modal, SW_SHOW);
     ::SetFocus(GetDlgItem(modal, kAboutCommand1));
     MSG message;
     while (WindowOf(form) != nullptr && GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -179,11 +179,15 @@ void Win32Platform::Dispatch(const std::function<void()>& handler) {
     Sync();
 }
 
+// The core's size of a window is its client area, as designed; the frame comes on top of it.
 void Win32Platform::SyncWindow(HWND window, const WindowState& state, bool& wasVisible) {
+    RECT outer{0, 0, ToPixels(state.width, twipsPerPixelX_), ToPixels(state.height, twipsPerPixelY_)};
+    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
     const int left = ToPixels(state.left, twipsPerPixelX_);
     const int top = ToPixels(state.top, twipsPerPixelY_);
-    const int width = ToPixels(state.width, twipsPerPixelX_);
-    const int height = ToPixels(state.height, twipsPerPixelY_);
+    const int width = outer.right - outer.left;
+    const int height = outer.bottom - outer.top;
     RECT now{};
     GetWindowRect(window, &now);
     if (now.left != left || now.top != top || now.right - now.left != width || now.bottom - now.top != height) {
@@ -225,9 +229,13 @@ void Win32Platform::Sync() {
     const WindowState& about = program_->form7.window;
     if (about.loaded && about_ == nullptr) {
         CreateAboutWindow();
+        aboutShown_ = false;
     } else if (!about.loaded && about_ != nullptr) {
         DestroyWindow(about_);
         about_ = nullptr;
+    }
+    if (about_ != nullptr) {
+        SyncWindow(about_, about, aboutShown_);
     }
     syncing_ = false;
 }

@@ -106,6 +106,7 @@ private:
     bool syncing_ = false;
     bool rulerShown_ = false;
     bool dialogShown_ = false;
+    bool aboutShown_ = false;
     bool trayAdded_ = false;
     std::wstring trayTip_;
     UINT taskbarCreated_ = 0;
