@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialog/form2_layout.h"
+#include "started_ruler.h"
+
+namespace ortelo {
+namespace {
+
+void ExpectMode(StartedRuler& r, bool rotate) {
+    EXPECT_EQ(r.ruler.FlagRotate, rotate ? kTrue : kFalse);
+    EXPECT_EQ(r.dialog.MnuFile.items[kMnuFileRotate].checked, rotate);
+    EXPECT_EQ(r.dialog.MnuFile.items[kMnuFileMove].checked, !rotate);
+    EXPECT_EQ(r.dialog.Option2[1].value, rotate);
+    EXPECT_EQ(r.dialog.Option2[0].value, !rotate);
+    EXPECT_EQ(r.ruler.MousePointer, rotate ? 99 : 0);
+}
+
+TEST(ModeCommandsTest, RotateTwiceThenTheMoveOptionKeepAllFourPlacesInStep) {
+    StartedRuler r;
+    ExpectMode(r, false);
+    r.dialog.MnuFileRotate_Click();
+    r.dialog.MnuFileRotate_Click();
+    ExpectMode(r, true);
+    r.dialog.SelectOption2(0);
+    ExpectMode(r, false);
+    r.dialog.SelectOption2(1);
+    ExpectMode(r, true);
+}
+
+TEST(NewRulerTest, StartsTheProgramAgainAtRightAnglesToTheSettledAngle) {
+    const struct {
+        const char* commandLine;
+        const char* argument;
+    } cases[] = {{"", "-90"}, {"30", "-60"}, {"89.5", "-.5"}, {"90", "0"}, {"-90", "180"}};
+    for (const auto& c : cases) {
+        StartedRuler r(c.commandLine);
+        r.dialog.MnuFileNew_Click();
+        ASSERT_EQ(r.platform.started.size(), 1u) << c.commandLine;
+        EXPECT_EQ(r.platform.started[0].application, "C:\\Program Files\\Ortelo\\ORTELO.EXE");
+        EXPECT_EQ(r.platform.started[0].commandLine,
+                  std::string("\"C:\\Program Files\\Ortelo\\ORTELO.EXE\" ") + c.argument);
+    }
+}
+
+TEST(NewRulerTest, UsesTheSnapshotNotAnUnappliedAngle) {
+    StartedRuler r;
+    r.dialog.Text1[4].SetText("45");
+    r.dialog.MnuFileNew_Click();
+    ASSERT_EQ(r.platform.started.size(), 1u);
+    EXPECT_EQ(r.platform.started[0].commandLine.substr(r.platform.started[0].commandLine.rfind(' ') + 1), "-90");
+}
+
+TEST(NewRulerTest, FolderWithBlanksAndShellCharactersIsPassedAsItIs) {
+    StartedRuler r;
+    r.platform.appFolder = "D:\\a b & c ^ 100% (x)";
+    r.platform.exeName = "ortelo";
+    r.platform.existingFile = "D:\\a b & c ^ 100% (x)\\ORTELO.EXE";
+    r.dialog.MnuFileNew_Click();
+    ASSERT_EQ(r.platform.started.size(), 1u);
+    EXPECT_EQ(r.platform.started[0].application, r.platform.existingFile);
+    EXPECT_EQ(r.platform.started[0].commandLine, "\"" + r.platform.existingFile + "\" -90");
+}
+
+TEST(NewRulerTest, DoesNothingWhenTheProgramIsNotFoundUnderTheFormedPath) {
+    StartedRuler r;
+    r.platform.existingFile = "C:\\elsewhere\\ORTELO.EXE";
+    r.dialog.MnuFileNew_Click();
+    EXPECT_TRUE(r.platform.started.empty());
+}
+
+TEST(ParametersTest, ShowsTheDialogAndFocusesApplyAtTheFirstShowingOnly) {
+    StartedRuler r;
+    r.dialog.MnuFilePar_Click();
+    EXPECT_TRUE(r.dialog.window.visible);
+    EXPECT_EQ(r.platform.activated, std::vector<FormId>{FormId::Dialog});
+    ASSERT_EQ(r.platform.focus.size(), 1u);
+    EXPECT_EQ(r.platform.focus[0].controlId, kCommand2);
+    r.dialog.Command1_Click();
+    EXPECT_FALSE(r.dialog.window.visible);
+    r.dialog.MnuFilePar_Click();
+    EXPECT_EQ(r.platform.focus.size(), 1u);
+}
+
+TEST(AboutTest, ShowsTitleNameAndVersionCentredAndModalEachTime) {
+    StartedRuler r;
+    int shown = 0;
+    r.platform.duringModal = [&] {
+        ++shown;
+        EXPECT_EQ(r.program.Forms().back(), FormId::About);
+        EXPECT_EQ(r.program.form7.caption, "О Программе \"Ортело\"");
+        EXPECT_EQ(r.program.form7.Label1.caption, "Ортело");
+        EXPECT_EQ(r.program.form7.Label4.caption, "ORTELO.EXE  Версия 2.3.0");
+        EXPECT_EQ(r.program.form7.window.left, (28800 - kForm7Width) / 2.0f);
+        EXPECT_EQ(r.program.form7.window.top, (16200 - kForm7Height) / 2.0f);
+        r.program.form7.Form_Activate();
+        r.program.form7.Command1_Click();
+    };
+    r.dialog.MnuFileAbout_Click();
+    r.dialog.MnuFileAbout_Click();
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(r.platform.modals, (std::vector<FormId>{FormId::About, FormId::About}));
+    EXPECT_FALSE(r.program.form7.window.loaded);
+    EXPECT_EQ(r.program.Forms().size(), 2u);
+    EXPECT_EQ(r.platform.topmost.back(), FormId::About);
+}
+
+TEST(AboutTest, ExitWhileAboutIsOpenUnloadsItFirst) {
+    StartedRuler r;
+    r.platform.duringModal = [&] { r.dialog.MnuFileExit_Click(); };
+    r.dialog.MnuFileAbout_Click();
+    EXPECT_TRUE(r.platform.quit);
+    EXPECT_TRUE(r.program.Forms().empty());
+}
+
+TEST(VisibilityTest, HideAndShowKeepTheTrayMenuInStep) {
+    StartedRuler r;
+    EXPECT_TRUE(r.dialog.MnuTray.items[kMnuTrayShow].enabled);
+    EXPECT_TRUE(r.dialog.MnuTray.items[kMnuTrayHide].enabled);
+    r.dialog.MnuFilePar_Click();
+    r.dialog.MnuFileTray_Click();
+    EXPECT_FALSE(r.ruler.window.visible);
+    EXPECT_FALSE(r.dialog.window.visible);
+    EXPECT_EQ(r.ruler.FlagVisible, kFalse);
+    EXPECT_TRUE(r.dialog.MnuTray.items[kMnuTrayShow].enabled);
+    EXPECT_FALSE(r.dialog.MnuTray.items[kMnuTrayHide].enabled);
+    r.dialog.MnuTrayShow_Click();
+    EXPECT_TRUE(r.ruler.window.visible);
+    EXPECT_FALSE(r.dialog.window.visible) << "Show brings back the ruler only";
+    EXPECT_FALSE(r.dialog.MnuTray.items[kMnuTrayShow].enabled);
+    EXPECT_TRUE(r.dialog.MnuTray.items[kMnuTrayHide].enabled);
+    r.dialog.MnuFileTray_Click();
+    r.dialog.MnuTrayPar_Click();
+    EXPECT_TRUE(r.ruler.window.visible);
+    EXPECT_TRUE(r.dialog.window.visible);
+}
+
+TEST(TrayIconTest, LeftPressTogglesRightPressPopsTheTrayMenuOthersDoNothing) {
+    StartedRuler r;
+    for (int message : {512, 514, 515, 517, 518}) {
+        r.ruler.TrayIcon_Notify(message);
+    }
+    EXPECT_TRUE(r.ruler.window.visible);
+    EXPECT_TRUE(r.platform.popups.empty());
+    r.ruler.TrayIcon_Notify(513);
+    EXPECT_FALSE(r.ruler.window.visible);
+    r.ruler.TrayIcon_Notify(513);
+    EXPECT_TRUE(r.ruler.window.visible);
+    r.platform.menuAnswers = {kMnuTrayExit};
+    r.ruler.TrayIcon_Notify(516);
+    ASSERT_EQ(r.platform.popups.size(), 1u);
+    EXPECT_EQ(r.platform.popups[0].owner, FormId::Dialog);
+    EXPECT_EQ(r.platform.popups[0].menu, "Трей");
+    EXPECT_TRUE(r.platform.quit);
+    EXPECT_EQ(r.platform.events, (std::vector<std::string>{"tray+", "tray-", "quit"}));
+}
+
+TEST(TrayIconTest, APressOnTheTopRowOfTheScreenIsAnOrdinaryPress) {
+    StartedRuler r;
+    r.ruler.Form_MouseDown(1, 0, 513 * 15, 0);
+    r.ruler.Form_MouseUp(1, 0, 513 * 15, 0);
+    EXPECT_TRUE(r.ruler.window.visible);
+}
+
+TEST(RulerMenuTest, RightPressPopsTheMenuAndRunsTheChosenCommand) {
+    StartedRuler r;
+    r.platform.menuAnswers = {kMnuFileRotate, kMnuFile2, -1};
+    for (int i = 0; i < 3; ++i) {
+        r.ruler.Form_MouseDown(2, 0, 12000, 8000);
+        r.ruler.Form_MouseUp(2, 0, 12000, 8000);
+    }
+    EXPECT_EQ(r.platform.popups.size(), 3u);
+    EXPECT_EQ(r.platform.popups[0].owner, FormId::Ruler);
+    EXPECT_EQ(r.platform.popups[0].menu, "&Файл");
+    ExpectMode(r, true);  // a separator and a dismissed menu do nothing
+    r.ruler.Form_MouseDown(2, 1, 12000, 8000);  // with Shift: no menu
+    EXPECT_EQ(r.platform.popups.size(), 3u);
+}
+
+TEST(RulerMenuTest, MenusHoldTheirItemsInOrder) {
+    StartedRuler r;
+    std::vector<std::string> captions;
+    for (const MenuItem& item : r.dialog.MnuFile.items) {
+        captions.push_back(item.caption);
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"&Очистить", "-", "&Новая линейка", "-", "&Перемещать", "&Вращать",
+                                                   "-", "&Параметры...", "-", "&О Программе...", "-", "&Скрыть", "-",
+                                                   "В&ыход"}));
+    captions.clear();
+    for (const MenuItem& item : r.dialog.MnuTray.items) {
+        captions.push_back(item.caption);
+    }
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"&Параметры...", "-", "&Показать", "&Скрыть", "-", "В&ыход"}));
+}
+
+}  // namespace
+}  // namespace ortelo

@@ -1,0 +1,85 @@
+#include "dialog/number_input.h"
+
+#include <gtest/gtest.h>
+
+#include "started_ruler.h"
+
+namespace ortelo {
+namespace {
+
+TEST(FilterNumberKeyTest, LetsOnlyNumberCharactersThrough) {
+    const struct {
+        Integer key;
+        Integer forbidMinus;
+        Integer expected;
+    } cases[] = {
+        {'0', kTrue, '0'}, {'9', kTrue, '9'},  {'.', kTrue, '.'},  {',', kTrue, '.'},  {8, kTrue, 8},
+        {'-', kFalse, '-'}, {'-', kTrue, 0},   {'+', kFalse, 0},   {'/', kFalse, 0},   {' ', kFalse, 0},
+        {'e', kFalse, 0},  {'E', kFalse, 0},   {9, kFalse, 0},     {13, kFalse, 0},    {27, kFalse, 0},
+        {22, kFalse, 0},   {3, kFalse, 0},     {0, kFalse, 0},     {7, kFalse, 0},     {0x0416, kFalse, 0},  // Ж
+        {-5, kFalse, -5},  // codes below 0 are none of the swallowed ranges
+    };
+    for (const auto& c : cases) {
+        Integer key = c.key;
+        FilterNumberKey(key, c.forbidMinus);
+        EXPECT_EQ(key, c.expected) << c.key;
+    }
+}
+
+TEST(FilterDigitKeyTest, TakesDigitsAndBackspaceOnly) {
+    for (Integer key = 0; key < 200; ++key) {
+        Integer filtered = key;
+        FilterDigitKey(filtered);
+        const bool passes = key == 8 || (key >= '0' && key <= '9');
+        EXPECT_EQ(filtered, passes ? key : 0) << key;
+    }
+}
+
+TEST(NumberFieldKeysTest, MinusIsForbiddenInLengthWidthAndAngleOnly) {
+    StartedRuler r;
+    for (int field = 0; field < 5; ++field) {
+        Integer key = '-';
+        r.dialog.Text1_KeyPress(field, key);
+        EXPECT_EQ(key, field == 2 || field == 3 ? '-' : 0) << field;
+    }
+    Integer comma = ',';
+    r.dialog.Text2_KeyPress(comma);
+    EXPECT_EQ(comma, 0);
+}
+
+TEST(BadNumberFormatTest, WarnsOfTwoMinusesTwoPointsOrAMinusBehindAPoint) {
+    const struct {
+        const char* text;
+        bool bad;
+    } cases[] = {
+        {"--5", true}, {"1.2.3", true}, {"1.5-3", true}, {".5-", true},  {"-1-", true}, {"..", true},
+        {"-1.5", false}, {"5-", false},  {"1-2", false},  {".", false}, {"", false},    {"-", false},
+        {"12", false},
+    };
+    for (const auto& c : cases) {
+        StartedRuler r;
+        bool keep = false;
+        r.dialog.Text1[0].SetText(c.text);
+        r.dialog.Text1_Validate(0, keep);
+        EXPECT_EQ(keep, c.bad) << c.text;
+        EXPECT_EQ(r.platform.warnings.size(), c.bad ? 1u : 0u) << c.text;
+        EXPECT_EQ(r.dialog.Text1[0].Text(), c.text) << "the text stays as typed";
+        if (c.bad) {
+            EXPECT_EQ(r.platform.warnings[0], "Ортело: Неправильный формат числа!");
+        }
+    }
+}
+
+TEST(MatchesPatternTest, StarsMatchAnyRunAlsoOnLongTexts) {
+    EXPECT_TRUE(MatchesPattern("a-b-c", "*-*-*"));
+    EXPECT_TRUE(MatchesPattern("--", "*-*-*"));
+    EXPECT_FALSE(MatchesPattern("-", "*-*-*"));
+    EXPECT_TRUE(MatchesPattern("", "*"));
+    EXPECT_FALSE(MatchesPattern("x", ""));
+    const std::string longText(30000, '1');
+    EXPECT_FALSE(MatchesPattern(longText, "*.*-*"));
+    EXPECT_TRUE(MatchesPattern(longText + ".-", "*.*-*"));
+}
+
+}  // namespace
+}  // namespace ortelo
