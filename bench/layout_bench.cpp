@@ -41,7 +41,8 @@ void LayoutAsAMoveDoes(benchmark::State& state, Long scalePercent, bool diagonal
         program.form3.Form_MouseMove(1, 0, ToSingle(m.SavedX + radius * std::cos(turn)),
                                      ToSingle(m.SavedY - radius * std::sin(turn)));
     }
-    state.counters["lines"] = benchmark::Counter(static_cast<double>(platform.canvas.lines), benchmark::Counter::kAvgIterations);
+    state.counters["lines"] =
+        benchmark::Counter(static_cast<double>(platform.canvas.lines), benchmark::Counter::kAvgIterations);
 }
 
 void BM_MoveDefaultRuler(benchmark::State& state) {

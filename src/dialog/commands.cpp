@@ -38,20 +38,22 @@ void Form2::MnuFileNew_Click() {
     platform.StartProcess(path, "\"" + path + "\" " + angle);
 }
 
+// The mode lives in four places kept in step: the menu's check marks, the dialog's option, the ruler's flag
+// and its pointer. Selecting the option raises its click, which runs the same command once more, harmlessly.
+void Form2::SetMode(bool rotate) {
+    MnuFile.items[kMnuFileRotate].checked = rotate;
+    MnuFile.items[kMnuFileMove].checked = !rotate;
+    SelectOption2(rotate ? 1 : 0);
+    program_.form3.FlagRotate = rotate ? kTrue : kFalse;
+    program_.form3.MousePointer = rotate ? kCustomPointer : kDefaultPointer;
+}
+
 void Form2::MnuFileMove_Click() {
-    MnuFile.items[kMnuFileRotate].checked = false;
-    MnuFile.items[kMnuFileMove].checked = true;
-    SelectOption2(0);
-    program_.form3.FlagRotate = kFalse;
-    program_.form3.MousePointer = kDefaultPointer;
+    SetMode(false);
 }
 
 void Form2::MnuFileRotate_Click() {
-    MnuFile.items[kMnuFileRotate].checked = true;
-    MnuFile.items[kMnuFileMove].checked = false;
-    SelectOption2(1);
-    program_.form3.FlagRotate = kTrue;
-    program_.form3.MousePointer = kCustomPointer;
+    SetMode(true);
 }
 
 void Form2::MnuFilePar_Click() {

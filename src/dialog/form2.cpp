@@ -121,25 +121,15 @@ void Form2::Text2_KeyPress(Integer& keyAscii) {
 }
 
 void Form2::SelectOption1(int index) {
-    if (Option1[static_cast<std::size_t>(index)].value) {
-        return;
+    if (SelectOption(Option1, index)) {
+        Option1_Click(index);
     }
-    for (OptionButton& option : Option1) {
-        option.value = false;
-    }
-    Option1[static_cast<std::size_t>(index)].value = true;
-    Option1_Click(index);
 }
 
 void Form2::SelectOption2(int index) {
-    if (Option2[static_cast<std::size_t>(index)].value) {
-        return;
+    if (SelectOption(Option2, index)) {
+        Option2_Click(index);
     }
-    for (OptionButton& option : Option2) {
-        option.value = false;
-    }
-    Option2[static_cast<std::size_t>(index)].value = true;
-    Option2_Click(index);
 }
 
 void Form2::Option2_Click(int index) {

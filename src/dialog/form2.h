@@ -30,7 +30,7 @@ enum MnuFileItem {
 enum MnuTrayItem { kMnuTrayPar, kMnuTray2, kMnuTrayShow, kMnuTrayHide, kMnuTray1, kMnuTrayExit };
 
 class Form2 {
-public:
+  public:
     explicit Form2(Program& program);
 
     // Events.
@@ -73,8 +73,9 @@ public:
     Menu MnuFile;
     Menu MnuTray;
 
-private:
+  private:
     void BuildMenus();
+    void SetMode(bool rotate);
 
     Program& program_;
     bool shownBefore_ = false;

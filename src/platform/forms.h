@@ -2,6 +2,7 @@
 // The state of every window and control, owned by the core. A backend mirrors it into native controls and
 // reports the user's edits back through TextBox::SetText, so every backend raises the same change events.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ struct WindowState {
 };
 
 class TextBox {
-public:
+  public:
     const std::string& Text() const { return text_; }
     // Runs the change handler once when the text really changes; an identical text raises nothing.
     void SetText(std::string_view text);
@@ -30,7 +31,7 @@ public:
 
     bool enabled = true;
 
-private:
+  private:
     std::string text_;
     std::function<void()> changed_;
 };
@@ -43,6 +44,20 @@ struct OptionButton {
     std::string caption;
     bool value = false;
 };
+
+// Selects one option of a group; false when it was selected already, since that raises no click.
+template <std::size_t N>
+bool SelectOption(std::array<OptionButton, N>& group, int index) {
+    OptionButton& chosen = group[static_cast<std::size_t>(index)];
+    if (chosen.value) {
+        return false;
+    }
+    for (OptionButton& option : group) {
+        option.value = false;
+    }
+    chosen.value = true;
+    return true;
+}
 
 // An image area without a picture: a strip the pointer can grab.
 struct ImageArea {

@@ -21,7 +21,7 @@ struct PointL {
 
 // Drawing on the ruler window, in twips from the window's top-left corner.
 class Canvas {
-public:
+  public:
     virtual void Clear() = 0;
     virtual void SetPenWidth(int pixels) = 0;
     virtual void Line(Single x1, Single y1, Single x2, Single y2) = 0;
@@ -30,12 +30,12 @@ public:
     // Prints the text with its top-left corner at (x, y), in the foreground colour.
     virtual void Print(Single x, Single y, std::string_view text) = 0;
 
-protected:
+  protected:
     ~Canvas() = default;
 };
 
 class Platform {
-public:
+  public:
     // The primary screen, in twips, and its twips per pixel along each axis (fractional where the DPI asks).
     virtual Single ScreenWidth() = 0;
     virtual Single ScreenHeight() = 0;
@@ -97,7 +97,7 @@ public:
     // No window of the program is loaded any more: the process ends.
     virtual void Quit() = 0;
 
-protected:
+  protected:
     ~Platform() = default;
 };
 

@@ -29,8 +29,8 @@ void Form3::Form_Load() {
     m.VertexY = ToSingle((platform.ScreenHeight() - static_cast<double>(m.RulerWidth)) / 2);
     Image1 = {ToSingle(static_cast<double>(m.VertexX) + m.RulerLength - Image1.width / 2.0), 0, 400,
               platform.ScreenHeight(), Image1.enabled};
-    Image2 = {0, ToSingle(static_cast<double>(m.VertexY) + m.RulerWidth - Image2.height / 2.0),
-              platform.ScreenWidth(), 400, Image2.enabled};
+    Image2 = {0, ToSingle(static_cast<double>(m.VertexY) + m.RulerWidth - Image2.height / 2.0), platform.ScreenWidth(),
+              400, Image2.enabled};
     m.RulerAngle = ReadStartAngle(platform.CommandLineArgument());
     MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
     SaveNew();

@@ -18,7 +18,7 @@ enum class PointerTarget { None, Ruler, Image1, Image2 };
 enum class Cursor { Default, Rotate, SizeNorthSouth, SizeWestEast };
 
 class Form3 {
-public:
+  public:
     explicit Form3(Program& program);
 
     // Public operations, called by the dialog, the commands and the notification-area code too.
@@ -79,7 +79,19 @@ public:
     ImageArea Image2;                // horizontal length-handle strip
     ImageArea Image1;                // vertical length-handle strip
 
-private:
+  private:
+    using PointerHandler = void (Form3::*)(Integer, Integer, Single, Single);
+    struct PointerHandlers {
+        PointerHandler ruler;
+        PointerHandler image1;
+        PointerHandler image2;
+    };
+    void Route(PointerTarget target,
+               const PointerHandlers& handlers,
+               Integer button,
+               Integer shift,
+               Single x,
+               Single y);
     void MeMarksUpdate();
     void MeAxisFactors();
     void DrawScalePass(Single x, long long k, Single minorStep, Single s, Single c);

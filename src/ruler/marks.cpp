@@ -62,8 +62,8 @@ void Form3::PlaceMark(Single x, Single y) {
     }
     const Single difference = ToSingle(m.AngleRad - direction);
     const std::size_t index = static_cast<std::size_t>(m.MarkCount);
-    m.MarkOffsets[index] = ToSingle(std::sqrt(dx * static_cast<double>(dx) + dy * dy) *
-                                    std::cos(static_cast<double>(difference)));
+    m.MarkOffsets[index] =
+        ToSingle(std::sqrt(dx * static_cast<double>(dx) + dy * dy) * std::cos(static_cast<double>(difference)));
     LayOutMark(Line1[index], m.MarkOffsets[index], m, AxisOf(m));
     program_.platform.Refresh(FormId::Ruler);
 }

@@ -37,22 +37,34 @@ Cursor Form3::CursorAt(Single x, Single y) const {
     }
 }
 
+// Hands the event to the target's handler, with the position measured from a strip's own top-left corner.
+void Form3::Route(PointerTarget target,
+                  const PointerHandlers& handlers,
+                  Integer button,
+                  Integer shift,
+                  Single x,
+                  Single y) {
+    switch (target) {
+        case PointerTarget::Image1:
+            (this->*handlers.image1)(button, shift, ToSingle(static_cast<double>(x) - Image1.left),
+                                     ToSingle(static_cast<double>(y) - Image1.top));
+            break;
+        case PointerTarget::Image2:
+            (this->*handlers.image2)(button, shift, ToSingle(static_cast<double>(x) - Image2.left),
+                                     ToSingle(static_cast<double>(y) - Image2.top));
+            break;
+        default:
+            (this->*handlers.ruler)(button, shift, x, y);
+            break;
+    }
+}
+
 void Form3::PointerDown(Integer button, Integer shift, Single x, Single y) {
     if (captured_ == PointerTarget::None) {
         captured_ = HitTest(x, y);
     }
     buttonsHeld_ = static_cast<Integer>(buttonsHeld_ | button);
-    switch (captured_) {
-        case PointerTarget::Image1:
-            Image1_MouseDown(button, shift, ToSingle(static_cast<double>(x) - Image1.left), ToSingle(y - Image1.top));
-            break;
-        case PointerTarget::Image2:
-            Image2_MouseDown(button, shift, ToSingle(static_cast<double>(x) - Image2.left), ToSingle(y - Image2.top));
-            break;
-        default:
-            Form_MouseDown(button, shift, x, y);
-            break;
-    }
+    Route(captured_, {&Form3::Form_MouseDown, &Form3::Image1_MouseDown, &Form3::Image2_MouseDown}, button, shift, x, y);
 }
 
 void Form3::PointerMove(Integer buttons, Integer shift, Single x, Single y) {
@@ -61,17 +73,8 @@ void Form3::PointerMove(Integer buttons, Integer shift, Single x, Single y) {
     if (buttonsHeld_ == 0) {
         captured_ = PointerTarget::None;
     }
-    switch (captured_ != PointerTarget::None ? captured_ : HitTest(x, y)) {
-        case PointerTarget::Image1:
-            Image1_MouseMove(buttons, shift, ToSingle(static_cast<double>(x) - Image1.left), ToSingle(y - Image1.top));
-            break;
-        case PointerTarget::Image2:
-            Image2_MouseMove(buttons, shift, ToSingle(static_cast<double>(x) - Image2.left), ToSingle(y - Image2.top));
-            break;
-        default:
-            Form_MouseMove(buttons, shift, x, y);
-            break;
-    }
+    Route(captured_ != PointerTarget::None ? captured_ : HitTest(x, y),
+          {&Form3::Form_MouseMove, &Form3::Image1_MouseMove, &Form3::Image2_MouseMove}, buttons, shift, x, y);
 }
 
 void Form3::PointerUp(Integer button, Integer shift, Single x, Single y) {
@@ -80,17 +83,7 @@ void Form3::PointerUp(Integer button, Integer shift, Single x, Single y) {
     if (buttonsHeld_ == 0) {
         captured_ = PointerTarget::None;
     }
-    switch (target) {
-        case PointerTarget::Image1:
-            Image1_MouseUp(button, shift, ToSingle(static_cast<double>(x) - Image1.left), ToSingle(y - Image1.top));
-            break;
-        case PointerTarget::Image2:
-            Image2_MouseUp(button, shift, ToSingle(static_cast<double>(x) - Image2.left), ToSingle(y - Image2.top));
-            break;
-        default:
-            Form_MouseUp(button, shift, x, y);
-            break;
-    }
+    Route(target, {&Form3::Form_MouseUp, &Form3::Image1_MouseUp, &Form3::Image2_MouseUp}, button, shift, x, y);
 }
 
 void Form3::PointerDoubleClick(Single x, Single y) {

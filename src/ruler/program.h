@@ -13,7 +13,7 @@
 namespace ortelo {
 
 class Program {
-public:
+  public:
     explicit Program(Platform& platform);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -34,7 +34,7 @@ public:
     Form2 form2;
     Form7 form7;
 
-private:
+  private:
     WindowState& WindowOf(FormId form);
 
     std::vector<FormId> forms_;

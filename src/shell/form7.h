@@ -44,7 +44,7 @@ constexpr std::array<AboutControlLayout, 8> kForm7Layout = {{
 }};
 
 class Form7 {
-public:
+  public:
     explicit Form7(Program& program);
 
     void Form_Load();
@@ -55,11 +55,11 @@ public:
     std::string caption;
     Label Label1;  // the title
     Label Label2;
-    Label Label3;  // the rights notice
-    Label Label4;  // file name and version
+    Label Label3;   // the rights notice
+    Label Label4;   // file name and version
     TextBox Text1;  // the contact address: selectable, not editable
 
-private:
+  private:
     Program& program_;
 };
 

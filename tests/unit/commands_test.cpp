@@ -174,7 +174,7 @@ TEST(RulerMenuTest, RightPressPopsTheMenuAndRunsTheChosenCommand) {
     EXPECT_EQ(r.platform.popups.size(), 3u);
     EXPECT_EQ(r.platform.popups[0].owner, FormId::Ruler);
     EXPECT_EQ(r.platform.popups[0].menu, "&Файл");
-    ExpectMode(r, true);  // a separator and a dismissed menu do nothing
+    ExpectMode(r, true);                        // a separator and a dismissed menu do nothing
     r.ruler.Form_MouseDown(2, 1, 12000, 8000);  // with Shift: no menu
     EXPECT_EQ(r.platform.popups.size(), 3u);
 }
@@ -185,15 +185,14 @@ TEST(RulerMenuTest, MenusHoldTheirItemsInOrder) {
     for (const MenuItem& item : r.dialog.MnuFile.items) {
         captions.push_back(item.caption);
     }
-    EXPECT_EQ(captions, (std::vector<std::string>{"&Очистить", "-", "&Новая линейка", "-", "&Перемещать", "&Вращать",
-                                                   "-", "&Параметры...", "-", "&О Программе...", "-", "&Скрыть", "-",
-                                                   "В&ыход"}));
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"&Очистить", "-", "&Новая линейка", "-", "&Перемещать", "&Вращать", "-",
+                                        "&Параметры...", "-", "&О Программе...", "-", "&Скрыть", "-", "В&ыход"}));
     captions.clear();
     for (const MenuItem& item : r.dialog.MnuTray.items) {
         captions.push_back(item.caption);
     }
-    EXPECT_EQ(captions,
-              (std::vector<std::string>{"&Параметры...", "-", "&Показать", "&Скрыть", "-", "В&ыход"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"&Параметры...", "-", "&Показать", "&Скрыть", "-", "В&ыход"}));
 }
 
 }  // namespace

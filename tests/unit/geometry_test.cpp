@@ -16,10 +16,10 @@ TEST(MeRotate1Test, NormalisesTheAngleOnceEachWayAndPicksTheLengthHandle) {
         Strip strip;
         int corner;  // whose x (Image1) or y (Image2) the strip is centred on
     } cases[] = {
-        {0, 0, Strip::Image1, 2},       {-90, 270, Strip::Image2, 1}, {450, 90, Strip::Image2, 2},
-        {45, 45, Strip::Image2, 1},     {44.9f, 44.9f, Strip::Image1, 2}, {135, 135, Strip::Image1, 1},
-        {200, 200, Strip::Image1, 2},   {300, 300, Strip::Image2, 2}, {359, 359, Strip::Image1, 1},
-        {360, 360, Strip::Unchanged, 0}, {800, 440, Strip::Unchanged, 0}, {-400, -40, Strip::Image1, 2},
+        {0, 0, Strip::Image1, 2},        {-90, 270, Strip::Image2, 1},     {450, 90, Strip::Image2, 2},
+        {45, 45, Strip::Image2, 1},      {44.9f, 44.9f, Strip::Image1, 2}, {135, 135, Strip::Image1, 1},
+        {200, 200, Strip::Image1, 2},    {300, 300, Strip::Image2, 2},     {359, 359, Strip::Image1, 1},
+        {360, 360, Strip::Unchanged, 0}, {800, 440, Strip::Unchanged, 0},  {-400, -40, Strip::Image1, 2},
     };
     for (const auto& c : cases) {
         StartedRuler r;
@@ -126,9 +126,11 @@ TEST(MeProverkaTest, KeepsTheLengthBetweenTenCentimetresAndTheDiagonal) {
         Single expected;
         bool redrawn;
     } cases[] = {
-        {100, 5670, true},     {-3, 5670, true},           {5669.99f, 5670, true},
-        {5670, 5670, false},   {diagonal, diagonal, false}, {std::nextafter(diagonal, INFINITY), diagonal, true},
-        {1e30f, diagonal, true}, {INFINITY, diagonal, true}, {NAN, 5670, true},
+        {100, 5670, true},           {-3, 5670, true},
+        {5669.99f, 5670, true},      {5670, 5670, false},
+        {diagonal, diagonal, false}, {std::nextafter(diagonal, INFINITY), diagonal, true},
+        {1e30f, diagonal, true},     {INFINITY, diagonal, true},
+        {NAN, 5670, true},
     };
     for (const auto& c : cases) {
         StartedRuler r;

@@ -13,10 +13,10 @@ TEST(FilterNumberKeyTest, LetsOnlyNumberCharactersThrough) {
         Integer forbidMinus;
         Integer expected;
     } cases[] = {
-        {'0', kTrue, '0'}, {'9', kTrue, '9'},  {'.', kTrue, '.'},  {',', kTrue, '.'},  {8, kTrue, 8},
-        {'-', kFalse, '-'}, {'-', kTrue, 0},   {'+', kFalse, 0},   {'/', kFalse, 0},   {' ', kFalse, 0},
-        {'e', kFalse, 0},  {'E', kFalse, 0},   {9, kFalse, 0},     {13, kFalse, 0},    {27, kFalse, 0},
-        {22, kFalse, 0},   {3, kFalse, 0},     {0, kFalse, 0},     {7, kFalse, 0},     {0x0416, kFalse, 0},  // Ж
+        {'0', kTrue, '0'},  {'9', kTrue, '9'}, {'.', kTrue, '.'}, {',', kTrue, '.'}, {8, kTrue, 8},
+        {'-', kFalse, '-'}, {'-', kTrue, 0},   {'+', kFalse, 0},  {'/', kFalse, 0},  {' ', kFalse, 0},
+        {'e', kFalse, 0},   {'E', kFalse, 0},  {9, kFalse, 0},    {13, kFalse, 0},   {27, kFalse, 0},
+        {22, kFalse, 0},    {3, kFalse, 0},    {0, kFalse, 0},    {7, kFalse, 0},    {0x0416, kFalse, 0},  // Ж
         {-5, kFalse, -5},  // codes below 0 are none of the swallowed ranges
     };
     for (const auto& c : cases) {
@@ -52,9 +52,8 @@ TEST(BadNumberFormatTest, WarnsOfTwoMinusesTwoPointsOrAMinusBehindAPoint) {
         const char* text;
         bool bad;
     } cases[] = {
-        {"--5", true}, {"1.2.3", true}, {"1.5-3", true}, {".5-", true},  {"-1-", true}, {"..", true},
-        {"-1.5", false}, {"5-", false},  {"1-2", false},  {".", false}, {"", false},    {"-", false},
-        {"12", false},
+        {"--5", true}, {"1.2.3", true}, {"1.5-3", true}, {".5-", true}, {"-1-", true}, {"..", true},  {"-1.5", false},
+        {"5-", false}, {"1-2", false},  {".", false},    {"", false},   {"-", false},  {"12", false},
     };
     for (const auto& c : cases) {
         StartedRuler r;

@@ -55,8 +55,8 @@ TEST(RotateDragTest, CrossingTheVertexColumnTurnsWithoutAJump) {
     // Over the top of the vertex from right to left, through its very column.
     for (Single x = 10300; x >= 9700; x -= 25) {
         r.ruler.Form_MouseMove(1, 0, x, 6000);
-        const Single expected = ToSingle(std::atan2(2000.0, x - 10000.0) * 180 / kPi -
-                                         std::atan2(1000.0, 2000.0) * 180 / kPi);
+        const Single expected =
+            ToSingle(std::atan2(2000.0, x - 10000.0) * 180 / kPi - std::atan2(1000.0, 2000.0) * 180 / kPi);
         EXPECT_NEAR(r.m.RulerAngle, expected, 0.05) << x;
         if (!std::isnan(previous)) {
             EXPECT_LT(std::fabs(r.m.RulerAngle - previous), 3) << x;

@@ -195,8 +195,8 @@ TEST(ScaleTest, NoValueTheStateCanHoldHangsTheDrawing) {
         Single x;
         const char* scale;
     } cases[] = {
-        {INFINITY, 0, 0, "1"},   {-INFINITY, 0, 0, "-1"}, {NAN, 0, 0, "1"},        {1e30f, 0, 1e30f, "1"},
-        {1e30f, 0, -1e30f, "1"}, {1e30f, NAN, 0, "1"},    {1e30f, INFINITY, 0, "1"}, {1e30f, 33, 0, "999"},
+        {INFINITY, 0, 0, "1"},   {-INFINITY, 0, 0, "-1"},     {NAN, 0, 0, "1"},          {1e30f, 0, 1e30f, "1"},
+        {1e30f, 0, -1e30f, "1"}, {1e30f, NAN, 0, "1"},        {1e30f, INFINITY, 0, "1"}, {1e30f, 33, 0, "999"},
         {-1e30f, 0, 1e9f, "-1"}, {3e38f, 0, 0, "&H7FFFFFFF"},
     };
     for (const auto& c : cases) {

@@ -30,7 +30,7 @@ struct DrawCall {
 };
 
 class FakeCanvas : public Canvas {
-public:
+  public:
     void Clear() override;
     void SetPenWidth(int pixels) override;
     void Line(Single x1, Single y1, Single x2, Single y2) override;
@@ -49,12 +49,12 @@ public:
     static constexpr Single kCharWidth = 90;
     static constexpr Single kTextHeight = 195;
 
-private:
+  private:
     int penWidth_ = 1;
 };
 
 class FakePlatform : public Platform {
-public:
+  public:
     explicit FakePlatform(FakeScreen screen = {}) : screen(screen) {}
 
     Single ScreenWidth() override { return ToSingle(static_cast<double>(screen.widthPixels) * screen.twipsPerPixelX); }

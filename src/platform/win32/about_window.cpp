@@ -11,10 +11,10 @@ void Win32Platform::CreateAboutWindow() {
     const Form7& about = program_->form7;
     const auto px = [this](Long twips) { return ToPixels(twips, twipsPerPixelX_); };
     about_ = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST | WS_EX_CONTROLPARENT, kAboutClass,
-                             Widen(about.caption).c_str(), WS_POPUP | WS_CAPTION, ToPixels(about.window.left, twipsPerPixelX_),
-                             ToPixels(about.window.top, twipsPerPixelY_), px(kForm7Width),
-                             ToPixels(kForm7Height, twipsPerPixelY_), dialog_ != nullptr ? dialog_ : owner_, nullptr,
-                             instance_, this);
+                             Widen(about.caption).c_str(), WS_POPUP | WS_CAPTION,
+                             ToPixels(about.window.left, twipsPerPixelX_), ToPixels(about.window.top, twipsPerPixelY_),
+                             px(kForm7Width), ToPixels(kForm7Height, twipsPerPixelY_),
+                             dialog_ != nullptr ? dialog_ : owner_, nullptr, instance_, this);
     for (const AboutControlLayout& control : kForm7Layout) {
         const wchar_t* windowClass = L"STATIC";
         std::string text;
@@ -93,14 +93,6 @@ void Win32Platform::RunModal(FormId form) {
         }
     }
     Sync();
-}
-
-LRESULT CALLBACK Win32Platform::AboutProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    Win32Platform* self = SelfOf<Win32Platform>(window, message, lParam);
-    if (self == nullptr || self->program_ == nullptr || self->about_ != window) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return self->OnAboutMessage(message, wParam, lParam);
 }
 
 LRESULT Win32Platform::OnAboutMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -24,8 +24,8 @@ bool IsNumberField(int id) {
 void Win32Platform::CreateDialogWindow() {
     dialog_ = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_TOPMOST, kDialogClass,
                               Widen(kForm2Caption).c_str(), WS_POPUP | WS_CAPTION, 0, 0,
-                              ToPixels(kForm2Width, twipsPerPixelX_), ToPixels(kForm2Height, twipsPerPixelY_),
-                              owner_, nullptr, instance_, this);
+                              ToPixels(kForm2Width, twipsPerPixelX_), ToPixels(kForm2Height, twipsPerPixelY_), owner_,
+                              nullptr, instance_, this);
     HDC measure = GetDC(dialog_);
     const HGDIOBJ oldFont = SelectObject(measure, dialogFont_);
     int previousParent = -1;
@@ -105,16 +105,8 @@ void Win32Platform::SyncDialog() {
     }
 }
 
-LRESULT CALLBACK Win32Platform::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    Win32Platform* self = SelfOf<Win32Platform>(window, message, lParam);
-    if (self == nullptr || self->program_ == nullptr || self->dialog_ != window) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return self->OnDialogMessage(message, wParam, lParam);
-}
-
-LRESULT CALLBACK Win32Platform::FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                          DWORD_PTR self) noexcept {
+LRESULT CALLBACK
+Win32Platform::FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self) noexcept {
     auto* platform = reinterpret_cast<Win32Platform*>(self);
     if (message == WM_CHAR && !platform->OnFieldChar(field, static_cast<int>(id), wParam)) {
         return 0;

@@ -14,7 +14,7 @@
 namespace ortelo::win32 {
 
 class GdiCanvas : public Canvas {
-public:
+  public:
     GdiCanvas();
     ~GdiCanvas();
     GdiCanvas(const GdiCanvas&) = delete;
@@ -33,7 +33,7 @@ public:
     // Paints the record, and the visible mark lines over it, into the part `area` (pixels) of the window.
     void Paint(HDC target, const RECT& area, const std::vector<LineControl>& marks);
 
-private:
+  private:
     struct Call {
         enum Kind : unsigned char { PenWidth, Line, Print } kind;
         unsigned char textLength;

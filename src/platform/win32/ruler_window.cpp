@@ -18,14 +18,6 @@ Integer ButtonsHeld(WPARAM keys) {
 
 }  // namespace
 
-LRESULT CALLBACK Win32Platform::RulerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    Win32Platform* self = SelfOf<Win32Platform>(window, message, lParam);
-    if (self == nullptr || self->program_ == nullptr || self->ruler_ != window) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return self->OnRulerMessage(message, wParam, lParam);
-}
-
 LRESULT Win32Platform::OnRulerMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_ERASEBKGND:

@@ -143,8 +143,9 @@ void Win32Platform::TrayAdd(std::string_view tip) {
     data.uID = kTrayId;
     data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     data.uCallbackMessage = kTrayMessage;
-    data.hIcon = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_ORTELO), IMAGE_ICON,
-                                               GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    data.hIcon =
+        static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_ORTELO), IMAGE_ICON,
+                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
     trayTip_.copy(data.szTip, std::min<std::size_t>(trayTip_.size(), std::size(data.szTip) - 1));
     trayAdded_ = Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
 }
@@ -161,16 +162,8 @@ void Win32Platform::TrayDelete() {
     trayAdded_ = false;
 }
 
-LRESULT CALLBACK Win32Platform::OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    Win32Platform* self = SelfOf<Win32Platform>(window, message, lParam);
-    if (self == nullptr || self->owner_ != window) {
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
-    return self->OnOwnerMessage(message, wParam, lParam);
-}
-
 LRESULT Win32Platform::OnOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == kTrayMessage && program_ != nullptr) {
+    if (message == kTrayMessage) {
         const int mouseMessage = LOWORD(lParam);
         Dispatch([this, mouseMessage] { program_->form3.TrayIcon_Notify(mouseMessage); });
         return 0;

@@ -31,7 +31,11 @@ UINT DpiOf(HWND window) {
     return dpi > 0 ? static_cast<UINT>(dpi) : USER_DEFAULT_SCREEN_DPI;
 }
 
-void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HICON icon, UINT style,
+void RegisterWindowClass(HINSTANCE instance,
+                         const wchar_t* name,
+                         WNDPROC procedure,
+                         HICON icon,
+                         UINT style,
                          HBRUSH background) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -52,10 +56,14 @@ Win32Platform::Win32Platform(HINSTANCE instance) : instance_(instance) {
     rotateCursor_ = LoadCursorW(instance, MAKEINTRESOURCEW(IDC_ROTATE));
     const auto buttonFace = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     // No class cursor on the ruler: it sets the pointer itself, by what lies under it.
-    RegisterWindowClass(instance, kRulerClass, RulerProc, icon_, CS_DBLCLKS, nullptr);
-    RegisterWindowClass(instance, kDialogClass, DialogProc, icon_, 0, buttonFace);
-    RegisterWindowClass(instance, kAboutClass, AboutProc, icon_, 0, buttonFace);
-    RegisterWindowClass(instance, kOwnerClass, OwnerProc, icon_, 0, nullptr);
+    RegisterWindowClass(instance, kRulerClass, WindowProc<&Win32Platform::ruler_, &Win32Platform::OnRulerMessage>,
+                        icon_, CS_DBLCLKS, nullptr);
+    RegisterWindowClass(instance, kDialogClass, WindowProc<&Win32Platform::dialog_, &Win32Platform::OnDialogMessage>,
+                        icon_, 0, buttonFace);
+    RegisterWindowClass(instance, kAboutClass, WindowProc<&Win32Platform::about_, &Win32Platform::OnAboutMessage>,
+                        icon_, 0, buttonFace);
+    RegisterWindowClass(instance, kOwnerClass, WindowProc<&Win32Platform::owner_, &Win32Platform::OnOwnerMessage>,
+                        icon_, 0, nullptr);
 }
 
 Win32Platform::~Win32Platform() {
@@ -75,11 +83,11 @@ Win32Platform::~Win32Platform() {
 void Win32Platform::Attach(Program& program) {
     program_ = &program;
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
-    owner_ = CreateWindowExW(WS_EX_TOOLWINDOW, kOwnerClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance_,
-                             this);
+    owner_ =
+        CreateWindowExW(WS_EX_TOOLWINDOW, kOwnerClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance_, this);
     ruler_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kRulerClass, L"Form1", WS_POPUP, 0, 0,
-                             GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr,
-                             instance_, this);
+                             GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, instance_,
+                             this);
     ReadScreenScale();
     dialogFont_ = MakeFont(800, dpi_, FW_NORMAL, false, DEFAULT_CHARSET, L"MS Shell Dlg");
     buttonFont_ = MakeFont(825, dpi_, FW_BOLD, false, RUSSIAN_CHARSET, L"MS Sans Serif");

@@ -11,6 +11,7 @@
 
 #include "platform/platform.h"
 #include "platform/win32/gdi_canvas.h"
+#include "platform/win32/window_support.h"
 
 namespace ortelo {
 class Program;
@@ -19,7 +20,7 @@ class Program;
 namespace ortelo::win32 {
 
 class Win32Platform : public Platform {
-public:
+  public:
     explicit Win32Platform(HINSTANCE instance);
     ~Win32Platform();
     Win32Platform(const Win32Platform&) = delete;
@@ -57,13 +58,18 @@ public:
     // Runs a core handler, then brings the native windows in line with what it changed.
     void Dispatch(const std::function<void()>& handler);
 
-private:
-    static LRESULT CALLBACK RulerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
-    static LRESULT CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
-    static LRESULT CALLBACK OwnerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
-    static LRESULT CALLBACK AboutProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
-    static LRESULT CALLBACK FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                      DWORD_PTR self) noexcept;
+  private:
+    // One window procedure per window: it finds this object and hands the message to the window's handler.
+    template <HWND Win32Platform::*Window, LRESULT (Win32Platform::*Handler)(UINT, WPARAM, LPARAM)>
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+        Win32Platform* self = SelfOf<Win32Platform>(window, message, lParam);
+        if (self == nullptr || self->program_ == nullptr || self->*Window != window) {
+            return DefWindowProcW(window, message, wParam, lParam);
+        }
+        return (self->*Handler)(message, wParam, lParam);
+    }
+    static LRESULT CALLBACK
+    FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self) noexcept;
     LRESULT OnRulerMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnDialogMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam);

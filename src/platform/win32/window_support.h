@@ -32,9 +32,9 @@ inline short ModifiersNow() {
 
 // A font of the given size in hundredths of a point at the given DPI.
 inline HFONT MakeFont(int centiPoints, UINT dpi, int weight, bool underline, BYTE charset, const wchar_t* face) {
-    return CreateFontW(-MulDiv(centiPoints, static_cast<int>(dpi), 7200), 0, 0, 0, weight, FALSE, underline ? TRUE : FALSE,
-                       FALSE, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                       face);
+    return CreateFontW(-MulDiv(centiPoints, static_cast<int>(dpi), 7200), 0, 0, 0, weight, FALSE,
+                       underline ? TRUE : FALSE, FALSE, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                       DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face);
 }
 
 }  // namespace ortelo::win32
