@@ -1,0 +1,125 @@
+# Sourced by the end-to-end cases. A case has an X server of its own, runs the real Ortelo.exe under Wine in
+# an end-to-end prefix of the build, looks at it with e2e_driver and ends every process it started.
+# ctest passes ORTELO_EXE, E2E_DRIVER and E2E_ARTIFACTS.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../wine/env.sh"
+
+E2E_SCREEN=1920x1080
+E2E_CHECKS=0
+E2E_FAILED=0
+
+# e2e_begin DPI: the screen of the case, at 96 or another number of dots per inch.
+e2e_begin() {
+    E2E_DPI=$1
+    E2E_TPP=$((1440 / E2E_DPI))
+    : "${ORTELO_EXE:?} ${E2E_DRIVER:?} ${E2E_ARTIFACTS:?}"
+    export LANG=C.UTF-8
+    # The case ends the prefix's wineserver, so it must not share the prefix with the unit tests.
+    export WINEPREFIX=$ORTELO_ROOT/build/wine-prefix-e2e-${E2E_DPI}dpi
+    wine_env_defaults
+    mkdir -p "$E2E_ARTIFACTS"
+    E2E_TMP=$(mktemp -d)
+    trap e2e_cleanup EXIT
+    xvfb_start "$E2E_SCREEN" || exit 1
+    # Whatever a case that died left running in the prefix goes first.
+    wine_server_running && wineserver -k
+    wine_prefix_ready "$E2E_DPI" || exit 1
+}
+
+e2e_cleanup() {
+    wine_server_running && wineserver -k
+    xvfb_stop
+    rm -rf "$E2E_TMP"
+}
+
+# Prints the report and gives the case's exit status.
+e2e_finish() {
+    echo "$((E2E_CHECKS - E2E_FAILED)) passed, $E2E_FAILED failed"
+    ((E2E_FAILED == 0))
+}
+
+# The driver under Wine, never waiting for ever. E2E_DESKTOP names Wine's virtual desktop when one is used.
+driver() {
+    timeout 60 "$ORTELO_ROOT/tests/wine/wine-run.sh" "$E2E_DRIVER" ${E2E_DESKTOP:+--desktop "$E2E_DESKTOP"} "$@"
+}
+
+windows_path() {
+    local path=$1
+    printf 'Z:%s' "${path//\//\\}"
+}
+
+# Wine hands its unix error stream down to every process a program starts, whatever the standard handles say:
+# the driver that starts the ruler writes into a file, since a pipe would stay open as long as the ruler runs.
+_launch() {
+    local status
+    timeout 60 wine "$E2E_DRIVER" launch "$(windows_path "$ORTELO_EXE")" "$@" </dev/null >"$E2E_TMP/launch" 2>&1
+    status=$?
+    tr -d '\r' <"$E2E_TMP/launch"
+    return "$status"
+}
+
+# ruler_start [ARGUMENT]: starts the ruler with exactly this command line after its name and waits for it.
+ruler_start() {
+    check "the ruler starts" _launch "$@"
+    check "the ruler is shown and shaped" driver wait-ruler 30
+}
+
+# check DESCRIPTION COMMAND...: the command's output is shown; its exit status is the verdict.
+check() {
+    local description=$1 output status
+    shift
+    output=$("$@" 2>&1)
+    status=$?
+    E2E_CHECKS=$((E2E_CHECKS + 1))
+    if ((status == 0)); then
+        echo "ok   $description"
+    else
+        E2E_FAILED=$((E2E_FAILED + 1))
+        echo "FAIL $description (exit status $status)"
+    fi
+    [[ -n $output ]] && sed 's/^/     /' <<<"$output"
+    return "$status"
+}
+
+# expect_lines DESCRIPTION COMMAND... -- LINE...: every LINE is among the command's output lines.
+expect_lines() {
+    local description=$1 command=() output missing=()
+    shift
+    while [[ $1 != -- ]]; do
+        command+=("$1")
+        shift
+    done
+    shift
+    output=$("${command[@]}" 2>&1)
+    for line in "$@"; do
+        grep -qxF -- "$line" <<<"$output" || missing+=("$line")
+    done
+    check "$description" _report_missing "$output" "${missing[@]}"
+}
+
+_report_missing() {
+    local output=$1
+    shift
+    if (($# > 0)); then
+        printf 'missing: %s\n' "$@"
+        printf 'got:\n%s\n' "$output"
+        return 1
+    fi
+}
+
+# The start-up state every start must show on the E2E_SCREEN screen, turned by the angle the command line
+# gives (before the ruler normalises it) and with the angle field reading ANGLE_TEXT.
+check_start_state() {
+    local angle=$1 angle_text=$2 vertex_x vertex_y
+    case $E2E_DPI in
+        96) vertex_x=20.39682 vertex_y=13.28571 ;;
+        120) vertex_x=15.31746 vertex_y=10.42857 ;;
+    esac
+    check "the shape is the ruler at $angle degrees" driver expect-region "$E2E_SCREEN" "$E2E_TPP" "$angle"
+    expect_lines "the ruler window" driver window ruler -- \
+        caption=Form1 visible=1 popup=1 title_bar=0 topmost=1 taskbar=0 "rect=0,0,${E2E_SCREEN/x/,}"
+    expect_lines "the parameters dialog, hidden" driver window params -- \
+        "caption=Параметры линейки" visible=0 topmost=1 taskbar=0
+    expect_lines "the dialog's fields in centimetres" driver texts 1000 1001 1002 1003 1004 1010 -- \
+        1000=10 1001=2 "1002=$vertex_x" "1003=$vertex_y" "1004=$angle_text" 1010=100
+}
