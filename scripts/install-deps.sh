@@ -1,0 +1,24 @@
+#!/bin/bash
+# Installs the Debian packages that the build and every test need, as root or through sudo. When all of them
+# are there already it does nothing, so a developer's re-run costs no time.
+set -euo pipefail
+
+packages=(
+    cmake make g++ libgtest-dev libgmock-dev googletest libbenchmark-dev
+    # The Windows build and the tests that run it: Wine on a virtual X server, input, screenshots.
+    g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb xauth xdotool x11-utils imagemagick locales
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if [[ $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null) != "install ok installed" ]]; then
+        missing+=("$package")
+    fi
+done
+((${#missing[@]} > 0)) || exit 0
+
+echo "installing: ${missing[*]}"
+as_root=()
+((EUID == 0)) || as_root=(sudo)
+"${as_root[@]}" apt-get update
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

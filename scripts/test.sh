@@ -1,0 +1,68 @@
+#!/bin/bash
+# Runs every test on a fresh Debian machine: installs what is missing, builds both presets, runs the core's
+# tests natively, then the same tests as Windows programs and the end-to-end cases of the real Ortelo.exe
+# under Wine on a virtual X server. Exits non-zero when anything fails.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+logs=$root/build/logs
+started=$SECONDS
+
+step() {
+    echo "== $1 ($((SECONDS - started)) s)"
+}
+
+# build PRESET: configures and builds; the full output is kept in a log and shown when it fails.
+build() {
+    local log=$logs/build-$1.log
+    step "build $1"
+    if ! { cmake --preset "$1" && cmake --build --preset "$1"; } >"$log" 2>&1; then
+        tail -n 60 "$log"
+        echo "build $1 failed; full output in $log"
+        exit 1
+    fi
+}
+
+# run_tests PRESET ARGS...: ctest with its output shown and kept for the summary.
+run_tests() {
+    local preset=$1
+    shift
+    step "ctest $preset"
+    ctest --preset "$preset" "$@" 2>&1 | tee "$logs/ctest-$preset.log"
+}
+
+step "dependencies"
+bash scripts/install-deps.sh || exit 1
+mkdir -p "$logs"
+build linux
+build windows
+
+run_tests linux -j "$(nproc)"
+linux_status=$?
+
+step "Wine environment"
+source tests/wine/env.sh
+export LANG=C.UTF-8
+trap wine_env_down EXIT
+if wine_env_up; then
+    run_tests windows
+    windows_status=$?
+else
+    echo "the Wine environment could not be set up"
+    windows_status=1
+fi
+
+echo "== summary ($((SECONDS - started)) s)"
+passed=0
+failed=0
+for preset in linux windows; do
+    summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$logs/ctest-$preset.log")
+    echo "$preset: ${summary:-no test summary}"
+    if [[ $summary =~ ([0-9]+)\ tests\ failed\ out\ of\ ([0-9]+) ]]; then
+        failed=$((failed + BASH_REMATCH[1]))
+        passed=$((passed + BASH_REMATCH[2] - BASH_REMATCH[1]))
+    fi
+done
+echo "screenshots: $root/build/windows/e2e-artifacts"
+echo "all: $passed passed, $failed failed"
+((linux_status == 0 && windows_status == 0))
