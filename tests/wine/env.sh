@@ -42,7 +42,7 @@ _wine_prefix_create() {
 }
 
 wine_prefix_ready() {
-    local dpi=$1 status=0
+    local dpi=${1:-} status=0
     mkdir -p "$(dirname "$WINEPREFIX")"
     # One creator per prefix when ctest starts several programs at once. The lock is on fd 9, which the
     # long-lived Wine processes must not inherit, or they would hold it for ever.
