@@ -65,8 +65,11 @@ std::vector<double> DarkRuns(const GrayImage& image, const Frame& frame, double 
     std::vector<double> centres;
     double runStart = 0;
     bool inRun = false;
-    for (double u = 0; u <= length + frame.Step() / 2; u += frame.Step()) {
-        const bool dark = u <= length && frame.Dark(image, u, depth);
+    const int last = static_cast<int>(length / frame.Step());
+    // One step past the last sample, so that a run reaching the end is closed too.
+    for (int i = 0; i <= last + 1; ++i) {
+        const double u = i * frame.Step();
+        const bool dark = i <= last && frame.Dark(image, u, depth);
         if (dark && !inRun) {
             runStart = u;
         } else if (!dark && inRun) {
