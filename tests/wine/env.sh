@@ -52,7 +52,8 @@ wine_prefix_ready() {
         _wine_prefix_create "$dpi" || status=$?
     fi
     if ((status == 0)) && ! wine_server_running; then
-        wine_quiet wineserver -p
+        # It stays a minute after its last program: warm for the next test, and gone soon after the last.
+        wine_quiet wineserver -p60
         wine_quiet wine cmd /c exit || status=$?
     fi
     exec 9>&-
