@@ -120,6 +120,7 @@ void PrintWindowFacts(HWND window, std::ostream& out) {
         << "popup=" << ((style & WS_POPUP) ? 1 : 0) << '\n'
         << "title_bar=" << ((style & WS_CAPTION) == WS_CAPTION ? 1 : 0) << '\n'
         << "topmost=" << ((exStyle & WS_EX_TOPMOST) ? 1 : 0) << '\n'
+        << "toolwindow=" << ((exStyle & WS_EX_TOOLWINDOW) ? 1 : 0) << '\n'
         << "taskbar=" << (taskbar ? 1 : 0) << '\n'
         << "rect=" << rect.left << ',' << rect.top << ',' << rect.right << ',' << rect.bottom << '\n';
 }
