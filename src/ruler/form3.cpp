@@ -70,8 +70,4 @@ void Form3::Form_ScreenChanged() {
     MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
 }
 
-void Form3::Form_Paint() {
-    MePaint1();
-}
-
 }  // namespace ortelo

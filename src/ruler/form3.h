@@ -41,7 +41,6 @@ class Form3 {
 
     // Events.
     void Form_Load();
-    void Form_Paint();
     // The screen's size or pixel size changed (another DPI, another resolution).
     void Form_ScreenChanged();
     void Form_MouseDown(Integer Button, Integer Shift, Single X, Single Y);
