@@ -27,6 +27,13 @@ Placement StartPlacement(int screenWidthPx, int screenHeightPx, float twipsPerPi
             twipsPerPixel};
 }
 
+Placement FromCentimetres(double length, double width, double angle, double vertexX, double vertexY,
+                          float twipsPerPixel) {
+    const double centimetresPerTwip = static_cast<float>(1.0 / 567);
+    const auto twips = [=](double centimetres) { return static_cast<float>(centimetres / centimetresPerTwip); };
+    return {twips(length), twips(width), static_cast<float>(angle), twips(vertexX), twips(vertexY), twipsPerPixel};
+}
+
 float NormalisedAngle(float angle) {
     if (angle < 0) {
         angle = static_cast<float>(static_cast<double>(angle) + 360);

@@ -25,6 +25,11 @@ struct Point {
 // The ruler as every start lays it out: 10 cm by 2 cm, centred on the screen, turned by the given angle.
 Placement StartPlacement(int screenWidthPx, int screenHeightPx, float twipsPerPixel, float angle);
 
+// The ruler whose dialog fields read these numbers in centimetres and degrees, as the fields store them: each
+// number divided by the Single factor of 1/567 centimetres per twip, the quotient a Single.
+Placement FromCentimetres(double length, double width, double angle, double vertexX, double vertexY,
+                          float twipsPerPixel);
+
 // One step each way, so that -400 stays -40 and 800 becomes 440.
 float NormalisedAngle(float angle);
 

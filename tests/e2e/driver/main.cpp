@@ -8,6 +8,7 @@
 //     region                         the ruler's shape: bounding box and rectangles
 //     expect-region WxH TPP ANGLE    the shape equals the start polygon on a WxH pixel screen
 //     expect-face PGM WxH TPP ANGLE  the screenshot shows the start face of that ruler
+//     and the commands of dialog_commands.h
 //
 // Exit status: 0 when the check holds, 1 when it does not, 2 for a wrong command line.
 
@@ -18,6 +19,7 @@
 #include <iostream>
 #include <string>
 
+#include "dialog_commands.h"
 #include "face_check.h"
 #include "geometry.h"
 #include "gray_image.h"
@@ -34,7 +36,7 @@ constexpr int kUsage = 2;
 int Usage() {
     std::cerr << "usage: e2e_driver [--desktop NAME] launch EXE [ARGUMENT] | wait-ruler SECONDS |\n"
                  "       window ruler|params | texts ID... | region | expect-region WxH TPP ANGLE |\n"
-                 "       expect-face PGM WxH TPP ANGLE\n";
+                 "       expect-face PGM WxH TPP ANGLE | the commands of dialog_commands.h\n";
     return kUsage;
 }
 
@@ -161,6 +163,9 @@ int Run(int argc, wchar_t** argv) {
     }
     if (command == L"expect-face" && argc == 5 && ParsePlacement(argv + 2, placement)) {
         return ExpectFace(argv[1], placement);
+    }
+    if (const auto verdict = e2e::RunDialogCommand(argc, argv)) {
+        return *verdict ? kPass : kFail;
     }
     return Usage();
 }
