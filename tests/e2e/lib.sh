@@ -64,6 +64,14 @@ ruler_start() {
     check "the ruler is shown and shaped" driver wait-ruler 30
 }
 
+# desktop_ruler_start [ARGUMENT]: the same inside Wine's virtual desktop, which manages the windows as a desktop
+# does (keyboard focus, title bars, hiding without stalls): the place for cases that drive the ruler.
+desktop_ruler_start() {
+    E2E_DESKTOP=shell
+    wine explorer "/desktop=$E2E_DESKTOP,$E2E_SCREEN" "$(windows_path "$ORTELO_EXE")" "$@" </dev/null >/dev/null 2>&1 &
+    check "the ruler is shown and shaped" driver wait-ruler 30
+}
+
 # check DESCRIPTION COMMAND...: the command's output is shown; its exit status is the verdict.
 check() {
     local description=$1 output status

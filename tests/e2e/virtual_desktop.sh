@@ -4,8 +4,6 @@
 source "$(dirname "$0")/lib.sh"
 
 e2e_begin 96
-E2E_DESKTOP=shell
-wine explorer "/desktop=$E2E_DESKTOP,$E2E_SCREEN" "$(windows_path "$ORTELO_EXE")" </dev/null >/dev/null 2>&1 &
-check "the ruler is shown and shaped" driver wait-ruler 30
+desktop_ruler_start
 check_start_state 0 0
 e2e_finish
