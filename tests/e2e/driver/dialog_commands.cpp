@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "arguments.h"
 #include "geometry.h"
 #include "probe.h"
 
@@ -239,17 +240,6 @@ bool WaitExit(const wchar_t* pid, const wchar_t* seconds) {
         std::cout << "FAIL process " << Utf8(pid) << " still runs after " << Utf8(seconds) << " s\n";
     }
     return ended;
-}
-
-bool ParseNumbers(wchar_t** args, int count, double* numbers) {
-    for (int i = 0; i < count; ++i) {
-        wchar_t* end = nullptr;
-        numbers[i] = std::wcstod(args[i], &end);
-        if (end == args[i] || *end != 0) {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace
