@@ -91,8 +91,15 @@ check() {
 
 # expect_lines DESCRIPTION COMMAND... -- LINE...: every LINE is among the command's output lines.
 expect_lines() {
-    local description=$1 command=() output missing=() line
+    local description=$1
     shift
+    check "$description" shows_lines "$@"
+}
+
+# shows_lines COMMAND... -- LINE...: true when every LINE is among the command's output lines; otherwise it
+# tells what is missing and what came.
+shows_lines() {
+    local command=() output missing=() line
     while [[ $1 != -- ]]; do
         command+=("$1")
         shift
@@ -102,17 +109,26 @@ expect_lines() {
     for line in "$@"; do
         grep -qxF -- "$line" <<<"$output" || missing+=("$line")
     done
-    check "$description" _report_missing "$output" "${missing[@]}"
-}
-
-_report_missing() {
-    local output=$1
-    shift
-    if (($# > 0)); then
-        printf 'missing: %s\n' "$@"
+    if ((${#missing[@]} > 0)); then
+        printf 'missing: %s\n' "${missing[@]}"
         printf 'got:\n%s\n' "$output"
         return 1
     fi
+}
+
+# within SECONDS COMMAND...: the command, asked again and again until it succeeds or the seconds have passed,
+# for what the program does in its own time after a gesture; the last answer is shown.
+within() {
+    local end=$((SECONDS + $1)) output status
+    shift
+    while :; do
+        output=$("$@" 2>&1)
+        status=$?
+        ((status == 0 || SECONDS >= end)) && break
+        sleep 0.1
+    done
+    [[ -n $output ]] && printf '%s\n' "$output"
+    return "$status"
 }
 
 # The start-up state every start must show on the E2E_SCREEN screen, turned by the angle the command line
