@@ -86,7 +86,7 @@ void Win32Platform::CreateDialogWindow() {
 
 void Win32Platform::SyncDialog() {
     Form2& dialog = program_->form2;
-    SyncWindow(dialog_, dialog.window, dialogShown_);
+    SyncWindow(dialog_, dialog.window, dialogMirror_);
     for (std::size_t i = 0; i < 5; ++i) {
         const int index = static_cast<int>(i);
         SyncText(dialog_, kText1 + index, dialog.Text1[i].Text());
@@ -98,10 +98,18 @@ void Win32Platform::SyncDialog() {
     }
     SyncText(dialog_, kText2, dialog.Text2.Text());
     for (std::size_t i = 0; i < dialog.Option1.size(); ++i) {
-        CheckDlgButton(dialog_, kOption1 + static_cast<int>(i), dialog.Option1[i].value ? BST_CHECKED : BST_UNCHECKED);
+        SyncCheck(kOption1 + static_cast<int>(i), dialog.Option1[i].value);
     }
     for (std::size_t i = 0; i < dialog.Option2.size(); ++i) {
-        CheckDlgButton(dialog_, kOption2 + static_cast<int>(i), dialog.Option2[i].value ? BST_CHECKED : BST_UNCHECKED);
+        SyncCheck(kOption2 + static_cast<int>(i), dialog.Option2[i].value);
+    }
+}
+
+// Checking a radio button walks its whole group, so one whose state is right is left alone: this runs at
+// every pointer move.
+void Win32Platform::SyncCheck(int controlId, bool checked) {
+    if ((IsDlgButtonChecked(dialog_, controlId) == BST_CHECKED) != checked) {
+        CheckDlgButton(dialog_, controlId, checked ? BST_CHECKED : BST_UNCHECKED);
     }
 }
 

@@ -98,6 +98,8 @@ void Win32Platform::Attach(Program& program) {
 
 void Win32Platform::ReadScreenScale() {
     dpi_ = DpiOf(ruler_);
+    screenWidth_ = GetSystemMetrics(SM_CXSCREEN);
+    screenHeight_ = GetSystemMetrics(SM_CYSCREEN);
     twipsPerPixelX_ = ToSingle(1440.0 / dpi_);
     twipsPerPixelY_ = twipsPerPixelX_;
     canvas_.SetScale(twipsPerPixelX_, twipsPerPixelY_, dpi_);
@@ -119,11 +121,11 @@ int Win32Platform::ToPixels(Single twips, Single twipsPerPixel) const {
 }
 
 Single Win32Platform::ScreenWidth() {
-    return ToSingle(GetSystemMetrics(SM_CXSCREEN) * static_cast<double>(twipsPerPixelX_));
+    return ToSingle(screenWidth_ * static_cast<double>(twipsPerPixelX_));
 }
 
 Single Win32Platform::ScreenHeight() {
-    return ToSingle(GetSystemMetrics(SM_CYSCREEN) * static_cast<double>(twipsPerPixelY_));
+    return ToSingle(screenHeight_ * static_cast<double>(twipsPerPixelY_));
 }
 
 char Win32Platform::DecimalSeparator() {
@@ -158,11 +160,9 @@ void Win32Platform::SetRulerShape(const PointL (&corners)[4]) {
         return;
     }
     // Only the part of the face inside the window can show: paint no more than that.
-    const Long screenRight = GetSystemMetrics(SM_CXSCREEN);
-    const Long screenBottom = GetSystemMetrics(SM_CYSCREEN);
-    shapeBounds_ = {std::clamp(left - kOutlineReach, 0, screenRight), std::clamp(top - kOutlineReach, 0, screenBottom),
-                    std::clamp(right + kOutlineReach, 0, screenRight),
-                    std::clamp(bottom + kOutlineReach, 0, screenBottom)};
+    shapeBounds_ = {
+        std::clamp(left - kOutlineReach, 0, screenWidth_), std::clamp(top - kOutlineReach, 0, screenHeight_),
+        std::clamp(right + kOutlineReach, 0, screenWidth_), std::clamp(bottom + kOutlineReach, 0, screenHeight_)};
 }
 
 void Win32Platform::SetFocus(FormId form, int controlId) {
@@ -187,27 +187,25 @@ void Win32Platform::Dispatch(const std::function<void()>& handler) {
     Sync();
 }
 
-// The core's size of a window is its client area, as designed; the frame comes on top of it.
-void Win32Platform::SyncWindow(HWND window, const WindowState& state, bool& wasVisible) {
-    RECT outer{0, 0, ToPixels(state.width, twipsPerPixelX_), ToPixels(state.height, twipsPerPixelY_)};
-    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
-    const int left = ToPixels(state.left, twipsPerPixelX_);
-    const int top = ToPixels(state.top, twipsPerPixelY_);
-    const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
-    RECT now{};
-    GetWindowRect(window, &now);
-    if (now.left != left || now.top != top || now.right - now.left != width || now.bottom - now.top != height) {
-        SetWindowPos(window, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+// The core's size of a window is its client area, as designed; the frame comes on top of it. Only what
+// changed since the last mirror is passed on: this runs at every pointer move.
+void Win32Platform::SyncWindow(HWND window, const WindowState& state, WindowState& mirrored) {
+    const bool placed = state.left == mirrored.left && state.top == mirrored.top && state.width == mirrored.width &&
+                        state.height == mirrored.height;
+    if (!placed) {
+        RECT outer{0, 0, ToPixels(state.width, twipsPerPixelX_), ToPixels(state.height, twipsPerPixelY_)};
+        AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
+        SetWindowPos(window, nullptr, ToPixels(state.left, twipsPerPixelX_), ToPixels(state.top, twipsPerPixelY_),
+                     outer.right - outer.left, outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    if ((IsWindowEnabled(window) != FALSE) != state.enabled) {
+    if (state.enabled != mirrored.enabled) {
         EnableWindow(window, state.enabled ? TRUE : FALSE);
     }
-    if (wasVisible != state.visible) {
+    if (state.visible != mirrored.visible) {
         ShowWindow(window, state.visible ? SW_SHOW : SW_HIDE);
-        wasVisible = state.visible;
     }
+    mirrored = state;
 }
 
 void Win32Platform::SyncText(HWND parent, int controlId, const std::string& text) {
@@ -226,7 +224,7 @@ void Win32Platform::Sync() {
         DestroyWindow(ruler_);
         ruler_ = nullptr;
     } else if (ruler_ != nullptr) {
-        SyncWindow(ruler_, ruler.window, rulerShown_);
+        SyncWindow(ruler_, ruler.window, rulerMirror_);
     }
     if (!program_->form2.window.loaded && dialog_ != nullptr) {
         DestroyWindow(dialog_);
@@ -237,13 +235,13 @@ void Win32Platform::Sync() {
     const WindowState& about = program_->form7.window;
     if (about.loaded && about_ == nullptr) {
         CreateAboutWindow();
-        aboutShown_ = false;
+        aboutMirror_ = kNothingMirrored;
     } else if (!about.loaded && about_ != nullptr) {
         DestroyWindow(about_);
         about_ = nullptr;
     }
     if (about_ != nullptr) {
-        SyncWindow(about_, about, aboutShown_);
+        SyncWindow(about_, about, aboutMirror_);
     }
     syncing_ = false;
 }

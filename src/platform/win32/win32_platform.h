@@ -86,8 +86,9 @@ class Win32Platform : public Platform {
     void ReadScreenScale();
     void CreateDialogWindow();
     void Sync();
-    void SyncWindow(HWND window, const WindowState& state, bool& wasVisible);
+    void SyncWindow(HWND window, const WindowState& state, WindowState& mirrored);
     void SyncText(HWND parent, int controlId, const std::string& text);
+    void SyncCheck(int controlId, bool checked);
     int ToPixels(Single twips, Single twipsPerPixel) const;
     HWND WindowOf(FormId form) const;
 
@@ -107,12 +108,16 @@ class Win32Platform : public Platform {
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     Single twipsPerPixelX_ = 15;
     Single twipsPerPixelY_ = 15;
+    int screenWidth_ = 0;  // pixels, read with the scale: a pointer move asks for them several times
+    int screenHeight_ = 0;
     GdiCanvas canvas_;
     RECT shapeBounds_{};
     bool syncing_ = false;
-    bool rulerShown_ = false;
-    bool dialogShown_ = false;
-    bool aboutShown_ = false;
+    // What the native windows were last given; a window just made is hidden and not yet placed.
+    static constexpr WindowState kNothingMirrored{true, false, true, -1, -1, -1, -1};
+    WindowState rulerMirror_ = kNothingMirrored;
+    WindowState dialogMirror_ = kNothingMirrored;
+    WindowState aboutMirror_ = kNothingMirrored;
     bool trayAdded_ = false;
     std::wstring trayTip_;
     UINT taskbarCreated_ = 0;
