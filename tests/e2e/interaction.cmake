@@ -1,0 +1,8 @@
+# The ruler moved, turned, lengthened and marked with the pointer and the keys inside Wine's virtual desktop.
+
+ortelo_e2e(drag.move 96 drag.sh move)
+ortelo_e2e(drag.turn 96 drag.sh turn)
+ortelo_e2e(drag.middle 96 drag.sh middle)
+ortelo_e2e(keys 96 keys.sh)
+ortelo_e2e(length 96 length.sh)
+ortelo_e2e(marks 96 marks.sh)
