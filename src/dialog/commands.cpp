@@ -25,6 +25,8 @@ void Form2::MnuFileClear_Click() {
     parked.y1 = -100;
     parked.y2 = -100;
     m.MarkPending = kFalse;
+    // Nothing is laid out again, but the removed lines must leave the screen.
+    program_.platform.Refresh(FormId::Ruler);
 }
 
 // The new ruler lies at right angles to this one's last settled angle, in a process of its own.

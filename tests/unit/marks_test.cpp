@@ -83,7 +83,9 @@ TEST(MarksTest, ShiftReleasedBeforeAClickLeavesTheMarksAsTheyWere) {
     r.ruler.Form_KeyDown(kShiftKey, 1);
     r.ruler.Form_KeyDown(kShiftKey, 1);  // auto-repeat begins nothing more
     r.ruler.Form_MouseMove(0, 1, 3000, 200);
+    const int refreshes = r.platform.refreshes[static_cast<int>(FormId::Ruler)];
     r.ruler.Form_KeyUp(kShiftKey, 0);
+    EXPECT_EQ(r.platform.refreshes[static_cast<int>(FormId::Ruler)], refreshes + 1) << "the line leaves the screen";
     EXPECT_EQ(r.m.MarkCount, 1);
     EXPECT_EQ(r.ruler.Line1.size(), 2u);
     EXPECT_EQ(r.m.MarkPending, kFalse);
@@ -94,7 +96,11 @@ TEST(MarksTest, ClearRemovesEveryMarkAndParksTheTemplate) {
     RulerAtOrigin r;
     r.DropMark(1000, 200);
     r.DropMark(2000, 200);
+    const int shapes = r.platform.shapeCount;
+    const int refreshes = r.platform.refreshes[static_cast<int>(FormId::Ruler)];
     r.dialog.MnuFileClear_Click();
+    EXPECT_EQ(r.platform.shapeCount, shapes) << "no new layout";
+    EXPECT_EQ(r.platform.refreshes[static_cast<int>(FormId::Ruler)], refreshes + 1) << "but a repaint";
     EXPECT_EQ(r.m.MarkCount, 0);
     EXPECT_EQ(r.ruler.Line1.size(), 1u);
     EXPECT_EQ(r.m.MarkOffsets.size(), 1u);
