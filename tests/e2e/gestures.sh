@@ -156,18 +156,29 @@ _red_is() {
     [[ $red == "$2" ]]
 }
 
-# ruler_menu X Y KEY...: a right click there opens the ruler's menu, which the keys then work.
+# ruler_menu X Y [KEY...]: a right click there opens a menu (the ruler's, or the icon's on the notification
+# icon), which the keys then work; without keys it stays open.
 ruler_menu() {
-    local window
     xdotool mousemove "$1" "$2" click 3
     driver wait-window menu shown "$GESTURE_SECONDS" || return
-    # The menu is the program's only shown X window without a title.
+    (($# == 2)) || menu_keys "${@:3}"
+}
+
+# menu_keys KEY...: the keys go to the open menu.
+menu_keys() {
+    local window
+    window=$(menu_window) && xdotool windowfocus --sync "$window" key "$@"
+}
+
+# menu_window: the open menu's X window, the program's only shown X window without a title.
+menu_window() {
+    local window
     for window in $(xdotool search --onlyvisible --class Ortelo.exe); do
         if [[ -z $(xdotool getwindowname "$window") ]]; then
-            xdotool windowfocus --sync "$window" key "${@:3}"
+            echo "$window"
             return
         fi
     done
-    echo "no menu window"
+    echo "no menu window" >&2
     return 1
 }
