@@ -15,10 +15,16 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-((${#missing[@]} > 0)) || exit 0
-
-echo "installing: ${missing[*]}"
 as_root=()
 ((EUID == 0)) || as_root=(sudo)
-"${as_root[@]}" apt-get update
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+if ((${#missing[@]} > 0)); then
+    echo "installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The dialog's end-to-end cases run once more under a locale that writes a decimal comma.
+if ! locale -a | grep -qx ru_RU.utf8; then
+    "${as_root[@]}" sed -i 's/^# *ru_RU.UTF-8/ru_RU.UTF-8/' /etc/locale.gen
+    "${as_root[@]}" locale-gen
+fi

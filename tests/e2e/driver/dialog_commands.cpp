@@ -220,13 +220,34 @@ std::wstring ImagePath(DWORD pid) {
     return path;
 }
 
-bool Rulers() {
-    for (HWND ruler : TopLevelWindows(kRulerClass)) {
+bool IsShownAndShaped(HWND ruler) {
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    const int kind = GetWindowRgn(ruler, region);
+    DeleteObject(region);
+    return IsWindowVisible(ruler) && (kind == SIMPLEREGION || kind == COMPLEXREGION);
+}
+
+bool WaitRulers(const wchar_t* count, const wchar_t* seconds) {
+    const std::size_t wanted = std::wcstoul(count, nullptr, 10);
+    std::vector<HWND> rulers;
+    const bool reached = WaitUntil(seconds, [&] {
+        rulers.clear();
+        for (HWND ruler : TopLevelWindows(kRulerClass)) {
+            if (IsShownAndShaped(ruler)) {
+                rulers.push_back(ruler);
+            }
+        }
+        return rulers.size() == wanted;
+    });
+    for (HWND ruler : rulers) {
         DWORD pid = 0;
         GetWindowThreadProcessId(ruler, &pid);
         std::cout << "pid=" << pid << " exe=" << Utf8(ImagePath(pid)) << '\n';
     }
-    return true;
+    if (!reached) {
+        std::cout << "FAIL " << rulers.size() << " rulers shown, not " << wanted << '\n';
+    }
+    return reached;
 }
 
 bool WaitExit(const wchar_t* pid, const wchar_t* seconds) {
@@ -240,6 +261,13 @@ bool WaitExit(const wchar_t* pid, const wchar_t* seconds) {
         std::cout << "FAIL process " << Utf8(pid) << " still runs after " << Utf8(seconds) << " s\n";
     }
     return ended;
+}
+
+bool DecimalSeparator() {
+    wchar_t separator[4] = {};
+    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4);
+    std::cout << "decimal=" << Utf8(separator) << '\n';
+    return true;
 }
 
 }  // namespace
@@ -265,8 +293,11 @@ std::optional<bool> RunDialogCommand(int argc, wchar_t** argv) {
     if (command == L"tray-point" && argc == 1) {
         return TrayPoint();
     }
-    if (command == L"rulers" && argc == 1) {
-        return Rulers();
+    if (command == L"wait-rulers" && argc == 3) {
+        return WaitRulers(argv[1], argv[2]);
+    }
+    if (command == L"decimal-separator" && argc == 1) {
+        return DecimalSeparator();
     }
     if (command == L"wait-exit" && argc == 3) {
         return WaitExit(argv[1], argv[2]);

@@ -1,6 +1,7 @@
 #pragma once
 // Driver commands for what a user reaches through the dialogs, menus and the notification icon: windows
-// coming and going, the keyboard focus, message boxes, the About box, places to click, running processes.
+// coming and going, the keyboard focus, message boxes, the About box, places to click, running processes,
+// the locale's number format.
 //
 //   wait-window ruler|params|about|menu|message-box shown|hidden|gone SECONDS
 //                                     a window of that kind is shown, all of them are hidden, or none exists
@@ -9,8 +10,9 @@
 //   about                             the About box: its window facts and "label4=" the version line
 //   control-point ID                  the screen point at the centre of a control of the dialog: "X Y"
 //   tray-point                        the screen point at the centre of the notification icon: "X Y"
-//   rulers                            "pid=N exe=PATH", one line per ruler window
+//   wait-rulers COUNT SECONDS         COUNT rulers are shown and shaped: "pid=N exe=PATH" for each
 //   wait-exit PID SECONDS             the process has ended
+//   decimal-separator                 the one that programs started like the driver write: "decimal=,"
 //   expect-region-cm TPP LENGTH WIDTH X Y ANGLE
 //                                     the shape is the ruler whose fields read these centimetres and degrees
 

@@ -1,0 +1,12 @@
+# The parameters dialog, the menus, the notification icon, the About box and a second ruler, worked with the
+# pointer and the keys inside Wine's virtual desktop.
+
+# The fields under the default locale and under one that writes a decimal comma, which
+# scripts/install-deps.sh generates.
+ortelo_e2e(dialog.fields 96 dialog_fields.sh C.UTF-8 .)
+ortelo_e2e(dialog.fields_ru 96 dialog_fields.sh ru_RU.UTF-8 ,)
+ortelo_e2e(menus_tray 96 menus_tray.sh)
+ortelo_e2e(about 96 about.sh)
+ortelo_e2e(new_ruler 96 new_ruler.sh)
+# Blanks and the characters a command line or a shell could take for its own.
+ortelo_e2e(new_ruler.odd_folder 96 new_ruler.sh "a b & c ^ 100% (x)")

@@ -1,0 +1,100 @@
+# Sourced by the cases that work the parameters dialog, the menus, the notification icon and the About box as a
+# person does, inside Wine's virtual desktop at 96 DPI.
+
+source "$(dirname "${BASH_SOURCE[0]}")/gestures.sh"
+
+# A point well inside the started ruler, away from its length handle.
+RULER_MIDDLE=(960 540)
+# The dialog's numeric fields by the names the cases give them, and its buttons.
+declare -A FIELD=([length]=1000 [width]=1001 [x]=1002 [y]=1003 [angle]=1004)
+APPLY_BUTTON=1021
+MM_OPTION=1031
+
+# The arrow keys that reach an item of the ruler's menu (RULER_...) or of the icon's (TRAY_...), separators
+# skipped. Not the underlined letters: Wine's menus run the first of two items that share one at once, and
+# the first Cyrillic letter xdotool types into a program is lost.
+RULER_NEW=(Down Down)
+RULER_PARAMS=(Down Down Down Down Down)
+RULER_ABOUT=(Up Up Up)
+RULER_HIDE=(Up Up)
+RULER_EXIT=(Up)
+TRAY_PARAMS=(Down)
+TRAY_EXIT=(Up)
+
+# ui_begin [LOCALE]: the virtual desktop with a started ruler, the program running under LOCALE (else the
+# default UTF-8 one).
+ui_begin() {
+    e2e_begin 96
+    [[ -n ${1:-} ]] && export LANG=$1
+    desktop_ruler_start || { e2e_finish; exit 1; }
+}
+
+# ui_restart: a fresh ruler for the next group of cases, nothing left of the last one.
+ui_restart() {
+    wineserver -k
+    wine_prefix_ready "$E2E_DPI" && desktop_ruler_start
+}
+
+# x_window PATTERN: the first shown X window whose title matches.
+x_window() {
+    xdotool search --onlyvisible --name "$1" | head -n 1 | grep .
+}
+
+# keys_to PATTERN KEY...: the keys go to the shown window whose title matches, wherever the pointer is.
+keys_to() {
+    local window
+    window=$(x_window "$1") && xdotool windowfocus --sync "$window" key --delay 50 "${@:2}"
+}
+
+click_at() {
+    xdotool mousemove "$1" "$2" click 1
+}
+
+click_control() {
+    local point
+    point=$(driver control-point "$1") && click_at $point
+}
+
+open_dialog() {
+    xdotool mousemove "${RULER_MIDDLE[@]}" click --repeat 2 --delay 80 1
+    check "a double-click on the ruler opens the dialog" driver wait-window params shown "$GESTURE_SECONDS"
+}
+
+# set_field ID TEXT: clicks into the field, selects what it holds and types TEXT over it.
+set_field() {
+    click_control "$1" && driver wait-focus "$1" "$GESTURE_SECONDS" >/dev/null &&
+        xdotool key End shift+Home && xdotool type --delay 20 -- "$2"
+}
+
+# save_window NAME X_WINDOW: the window as the screen shows it, once its painting has settled, kept as
+# E2E_ARTIFACTS/NAME.png for a person to look at.
+save_window() {
+    local shot=$E2E_ARTIFACTS/$1 tries
+    [[ -n $2 ]] || return
+    # Compared as bare pixels: a PNG carries the time it was made.
+    for ((tries = 0; tries < 20; tries++)); do
+        timeout 10 import -window "$2" "$shot.ppm" || return
+        cmp -s "$shot.ppm" "$shot.previous.ppm" && break
+        mv "$shot.ppm" "$shot.previous.ppm"
+        sleep 0.1
+    done
+    convert "$shot.ppm" "$shot.png" && rm -f "$shot.ppm" "$shot.previous.ppm" && echo "screenshot: $shot.png"
+}
+
+# tray_looks X Y icon|bare: the taskbar's tray shows an icon around that point, or its bare face of one colour.
+tray_looks() {
+    local colours
+    colours=$(import -window root ppm:- | convert - -crop "16x16+$(($1 - 8))+$(($2 - 8))" -format %k info:) ||
+        return
+    echo "$colours colours around $1,$2 in the tray"
+    case $3 in
+        icon) ((colours > 1)) ;;
+        bare) ((colours == 1)) ;;
+        *) return 2 ;;
+    esac
+}
+
+# ruler_pid: the process of the only shown ruler.
+ruler_pid() {
+    driver wait-rulers 1 "$GESTURE_SECONDS" | sed -n 's/^pid=\([0-9]*\) .*/\1/p' | grep .
+}
