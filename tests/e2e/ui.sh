@@ -12,7 +12,7 @@ MM_OPTION=1031
 
 # The arrow keys that reach an item of the ruler's menu (RULER_...) or of the icon's (TRAY_...), separators
 # skipped. Not the underlined letters: Wine's menus run the first of two items that share one at once, and
-# the first Cyrillic letter xdotool types into a program is lost.
+# now and then a Cyrillic letter that xdotool types does not arrive.
 RULER_NEW=(Down Down)
 RULER_PARAMS=(Down Down Down Down Down)
 RULER_ABOUT=(Up Up Up)

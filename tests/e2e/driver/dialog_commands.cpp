@@ -29,8 +29,8 @@ struct WindowKind {
 };
 
 constexpr WindowKind kKinds[] = {
-    {L"ruler", kRulerClass},  {L"params", kParamsClass},        {L"about", kAboutClass},
-    {L"menu", kMenuClass}, {L"message-box", kDialogBoxClass},
+    {L"ruler", kRulerClass}, {L"params", kParamsClass},         {L"about", kAboutClass},
+    {L"menu", kMenuClass},   {L"message-box", kDialogBoxClass},
 };
 
 bool IsMessageBox(HWND window) {
@@ -47,8 +47,7 @@ std::vector<HWND> TopLevelWindows(const wchar_t* windowClass) {
             auto* search = reinterpret_cast<Search*>(param);
             wchar_t name[64] = {};
             GetClassNameW(window, name, 64);
-            if (search->windowClass == name &&
-                (search->windowClass != kDialogBoxClass || IsMessageBox(window))) {
+            if (search->windowClass == name && (search->windowClass != kDialogBoxClass || IsMessageBox(window))) {
                 search->found.push_back(window);
             }
             return TRUE;
@@ -104,8 +103,7 @@ bool WaitWindow(const std::wstring& kind, const std::wstring& state, const wchar
         return state == L"gone" ? windows.empty() : state == L"shown" ? anyShown : !windows.empty() && !anyShown;
     });
     if (!reached) {
-        std::cout << "FAIL the " << Utf8(kind) << " is not " << Utf8(state) << " within " << Utf8(seconds)
-                  << " s\n";
+        std::cout << "FAIL the " << Utf8(kind) << " is not " << Utf8(state) << " within " << Utf8(seconds) << " s\n";
     }
     return reached;
 }

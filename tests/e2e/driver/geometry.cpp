@@ -27,7 +27,11 @@ Placement StartPlacement(int screenWidthPx, int screenHeightPx, float twipsPerPi
             twipsPerPixel};
 }
 
-Placement FromCentimetres(double length, double width, double angle, double vertexX, double vertexY,
+Placement FromCentimetres(double length,
+                          double width,
+                          double angle,
+                          double vertexX,
+                          double vertexY,
                           float twipsPerPixel) {
     const double centimetresPerTwip = static_cast<float>(1.0 / 567);
     const auto twips = [=](double centimetres) { return static_cast<float>(centimetres / centimetresPerTwip); };

@@ -27,7 +27,11 @@ Placement StartPlacement(int screenWidthPx, int screenHeightPx, float twipsPerPi
 
 // The ruler whose dialog fields read these numbers in centimetres and degrees, as the fields store them: each
 // number divided by the Single factor of 1/567 centimetres per twip, the quotient a Single.
-Placement FromCentimetres(double length, double width, double angle, double vertexX, double vertexY,
+Placement FromCentimetres(double length,
+                          double width,
+                          double angle,
+                          double vertexX,
+                          double vertexY,
                           float twipsPerPixel);
 
 // One step each way, so that -400 stays -40 and 800 becomes 440.
