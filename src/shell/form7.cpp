@@ -19,7 +19,7 @@ void Form7::Form_Load() {
     const Platform::Version version = platform.AppVersion();
     Label4.caption = platform.UpperCase(platform.ExeName()) + ".EXE  Версия " + std::to_string(version.major) + "." +
                      std::to_string(version.minor) + "." + std::to_string(version.revision);
-    Label3.caption = "© 2026 Разработчики Ортело. Все права защищены.";
+    Label3.caption = "© 2026 Разработчики Ортело";
     Label2.caption = "E-mail:";
     Text1.SetText("ortelo@example.org");
 }

@@ -181,12 +181,25 @@ LRESULT Win32Platform::OnDialogMessage(UINT message, WPARAM wParam, LPARAM lPara
             }
             return 0;
         }
+        case WM_ACTIVATE:
+            // As a dialog does: the control that had the focus gets it back when the window is active again.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                HWND focus = GetFocus();
+                if (focus != nullptr && GetParent(focus) == dialog_) {
+                    dialogFocus_ = focus;
+                }
+            } else if (dialogFocus_ != nullptr) {
+                ::SetFocus(dialogFocus_);
+                return 0;
+            }
+            break;
         case WM_CLOSE:
             Dispatch([this] { program_->Unload(FormId::Dialog); });
             return 0;
         default:
-            return DefWindowProcW(dialog_, message, wParam, lParam);
+            break;
     }
+    return DefWindowProcW(dialog_, message, wParam, lParam);
 }
 
 }  // namespace ortelo::win32

@@ -98,6 +98,7 @@ class Win32Platform : public Platform {
     HWND ruler_ = nullptr;
     HWND dialog_ = nullptr;
     HWND about_ = nullptr;
+    HWND dialogFocus_ = nullptr;  // the dialog's control that had the focus when it was last deactivated
     HCURSOR rotateCursor_ = nullptr;
     bool validating_ = false;
     HICON icon_ = nullptr;
