@@ -20,7 +20,8 @@ constexpr int kDivisions = 10;
 // within one major step, and half a label's box is far less than this.
 constexpr double kLabelReach = 2880;
 
-struct Pass {
+// A point on one of the long edges, in twips.
+struct EdgePoint {
     Single x;
     Single y;
 };
@@ -97,13 +98,14 @@ void Form3::DrawScalePass(Single x, long long k, Single minorStep, Single s, Sin
     const PointL& top = CornerTw[0];
     const PointL& bottom = CornerTw[3];
     const auto along = [s, c](const PointL& origin, Single t) {
-        return Pass{ToSingle(origin.x + static_cast<double>(c) * t), ToSingle(origin.y - static_cast<double>(s) * t)};
+        return EdgePoint{ToSingle(origin.x + static_cast<double>(c) * t),
+                         ToSingle(origin.y - static_cast<double>(s) * t)};
     };
-    const auto tick = [&canvas, s, c](Pass from, double length) {
+    const auto tick = [&canvas, s, c](EdgePoint from, double length) {
         canvas.Line(from.x, from.y, ToSingle(from.x + length * s), ToSingle(from.y + length * c));
     };
 
-    const Pass a = along(top, x);
+    const EdgePoint a = along(top, x);
     tick(a, kMajorTick);
 
     char digits[24];

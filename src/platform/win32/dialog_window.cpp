@@ -116,14 +116,14 @@ void Win32Platform::SyncCheck(int controlId, bool checked) {
 LRESULT CALLBACK
 Win32Platform::FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self) noexcept {
     auto* platform = reinterpret_cast<Win32Platform*>(self);
-    if (message == WM_CHAR && !platform->OnFieldChar(field, static_cast<int>(id), wParam)) {
+    if (message == WM_CHAR && !platform->OnFieldChar(static_cast<int>(id), wParam)) {
         return 0;
     }
     return DefSubclassProc(field, message, wParam, lParam);
 }
 
 // The core's key filter sees every typed character first; false swallows it.
-bool Win32Platform::OnFieldChar(HWND, int controlId, WPARAM& character) {
+bool Win32Platform::OnFieldChar(int controlId, WPARAM& character) {
     Form2& dialog = program_->form2;
     Integer key = character > 0x7FFF ? Integer{0x7FFF} : static_cast<Integer>(character);
     Dispatch([&] {

@@ -76,7 +76,7 @@ class Win32Platform : public Platform {
     LRESULT OnAboutMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnPointer(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnKey(UINT message, WPARAM wParam, LPARAM lParam);
-    bool OnFieldChar(HWND field, int controlId, WPARAM& character);
+    bool OnFieldChar(int controlId, WPARAM& character);
     void OnFieldLosingFocus(int controlId);
     void SetRulerCursor();
     void CreateAboutWindow();
