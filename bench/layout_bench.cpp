@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "platform/fake/fake_platform.h"
-#include "ruler/program.h"
+#include "backends/fake/fake_platform.h"
+#include "app/program.h"
 
 namespace ortelo {
 namespace {

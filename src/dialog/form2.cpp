@@ -1,9 +1,8 @@
 #include "dialog/form2.h"
 
+#include "core/units.h"
 #include "dialog/form2_layout.h"
 #include "dialog/number_input.h"
-#include "ruler/program.h"
-#include "ruler/units.h"
 
 namespace ortelo {
 
@@ -20,7 +19,7 @@ const char* CaptionOf(int id) {
 
 }  // namespace
 
-Form2::Form2(Program& program) : program_(program) {
+Form2::Form2(Session& session, RulerOperations& ruler) : session_(session), ruler_(ruler) {
     window.width = kForm2Width;
     window.height = kForm2Height;
     for (int i = 0; i < 5; ++i) {
@@ -42,11 +41,11 @@ Form2::Form2(Program& program) : program_(program) {
 }
 
 void Form2::Form_Load() {
-    Platform& platform = program_.platform;
-    Module1& m = program_.m;
+    Platform& platform = session_.platform;
+    Module1& m = session_.m;
     platform.SetTopmost(FormId::Dialog);
     Text2.SetText("100");
-    m.UnitsPerTwipAlong = ToSingle(1.0 / 567);
+    m.UnitsPerTwipAlong = ToSingle(1.0 / kTwipsPerCentimetre);
     m.DivTwipsAlong = ToSingle((1.0 / m.UnitsPerTwipAlong) / 10);
     Option1_Click(0);
     window.top = ToSingle(platform.ScreenHeight() - window.height * 1.2);
@@ -54,15 +53,15 @@ void Form2::Form_Load() {
 }
 
 void Form2::Form_Unload() {
-    program_.platform.TrayDelete();
-    const std::vector<FormId> open = program_.Forms();
+    session_.platform.TrayDelete();
+    const std::vector<FormId> open = session_.Forms();
     for (auto form = open.rbegin(); form != open.rend(); ++form) {
-        program_.Unload(*form);
+        session_.Unload(*form);
     }
 }
 
 void Form2::Text1_Change(int index) {
-    Module1& m = program_.m;
+    Module1& m = session_.m;
     TextBox& field = Text1[index];
     const double reading = ParseLeadingNumber(field.Text());
     switch (index) {
@@ -94,13 +93,13 @@ void Form2::Text1_Change(int index) {
 }
 
 void Form2::Text2_Change() {
-    Module1& m = program_.m;
+    Module1& m = session_.m;
     if (ParseLeadingNumber(Text2.Text()) == 0) {
         Text2.SetText("1");
     }
     m.ScalePercent = ToLong(ParseLeadingNumber(Text2.Text()));
     if (window.visible) {
-        program_.platform.SetFocus(FormId::Dialog, kText2);
+        session_.platform.SetFocus(FormId::Dialog, kText2);
     }
 }
 
@@ -113,7 +112,7 @@ void Form2::Text1_KeyPress(int index, Integer& keyAscii) {
 }
 
 void Form2::Text1_Validate(int index, bool& cancel) {
-    cancel = BadNumberFormat(program_.platform, program_.m.AppTitle, Text1[static_cast<std::size_t>(index)].Text());
+    cancel = BadNumberFormat(session_.platform, session_.m.AppTitle, Text1[static_cast<std::size_t>(index)].Text());
 }
 
 void Form2::Text2_KeyPress(Integer& keyAscii) {
@@ -141,24 +140,23 @@ void Form2::Option2_Click(int index) {
 }
 
 void Form2::Option1_Click(int index) {
-    Platform& platform = program_.platform;
-    SelectUnitFactors(program_.m, index, platform.TwipsPerPixelX(), platform.TwipsPerPixelY());
+    Platform& platform = session_.platform;
+    SelectUnitFactors(session_.m, index, platform.TwipsPerPixelX(), platform.TwipsPerPixelY());
     for (int n = 0; n < 4; ++n) {
         Label2[n].caption = Option1[index].caption;
     }
-    program_.form3.MeTextUpdate();
-    program_.form3.MePaint1();
+    ruler_.MeTextUpdate();
+    ruler_.MePaint1();
     platform.Refresh(FormId::Ruler);
 }
 
 void Form2::Command2_Click() {
-    Form3& ruler = program_.form3;
-    Module1& m = program_.m;
-    ruler.MeProverka();
-    ruler.SaveNew();
-    ruler.MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
-    ruler.MePaint1();
-    program_.platform.Refresh(FormId::Ruler);
+    Module1& m = session_.m;
+    ruler_.MeProverka();
+    ruler_.SaveNew();
+    ruler_.MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
+    ruler_.MePaint1();
+    session_.platform.Refresh(FormId::Ruler);
 }
 
 void Form2::Command1_Click() {

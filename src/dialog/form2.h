@@ -4,11 +4,11 @@
 
 #include <array>
 
-#include "platform/forms.h"
+#include "core/forms.h"
+#include "core/ruler_operations.h"
+#include "core/session.h"
 
 namespace ortelo {
-
-class Program;
 
 // The items of the ruler's menu and of the tray menu, in their order.
 enum MnuFileItem {
@@ -31,7 +31,7 @@ enum MnuTrayItem { kMnuTrayPar, kMnuTray2, kMnuTrayShow, kMnuTrayHide, kMnuTray1
 
 class Form2 {
   public:
-    explicit Form2(Program& program);
+    Form2(Session& session, RulerOperations& ruler);
 
     // Events.
     void Form_Load();
@@ -77,7 +77,8 @@ class Form2 {
     void BuildMenus();
     void SetMode(bool rotate);
 
-    Program& program_;
+    Session& session_;
+    RulerOperations& ruler_;
     bool shownBefore_ = false;
 };
 

@@ -4,7 +4,8 @@
 
 #include <array>
 
-#include "platform/numbers.h"
+#include "core/numbers.h"
+#include "core/units.h"
 
 namespace ortelo {
 
@@ -49,27 +50,27 @@ constexpr std::array<ControlLayout, 30> kForm2Layout = {{
     {ControlKind::Button, kCommand2, kNoParent, 2550, 3240, 1635, 435, "Применить"},
     {ControlKind::Button, kCommand1, kNoParent, 795, 3240, 1635, 435, "ОК"},
     {ControlKind::Frame, kFrame2, kNoParent, 60, 60, 1335, 2175, "Шкала "},
-    {ControlKind::Option, kOption1 + 0, kFrame2, 180, 240, 1035, 315, "см"},
-    {ControlKind::Option, kOption1 + 1, kFrame2, 180, 540, 1035, 315, "мм"},
-    {ControlKind::Option, kOption1 + 2, kFrame2, 180, 840, 1035, 315, "дюйм"},
-    {ControlKind::Option, kOption1 + 3, kFrame2, 180, 1140, 1035, 315, "твип"},
-    {ControlKind::Option, kOption1 + 4, kFrame2, 180, 1440, 1035, 315, "пиксел"},
-    {ControlKind::Option, kOption1 + 5, kFrame2, 180, 1740, 1035, 315, "пункт"},
+    {ControlKind::Option, kOption1 + 0, kFrame2, 180, 240, 1035, 315, kUnits[0].caption.data()},
+    {ControlKind::Option, kOption1 + 1, kFrame2, 180, 540, 1035, 315, kUnits[1].caption.data()},
+    {ControlKind::Option, kOption1 + 2, kFrame2, 180, 840, 1035, 315, kUnits[2].caption.data()},
+    {ControlKind::Option, kOption1 + 3, kFrame2, 180, 1140, 1035, 315, kUnits[3].caption.data()},
+    {ControlKind::Option, kOption1 + 4, kFrame2, 180, 1440, 1035, 315, kUnits[4].caption.data()},
+    {ControlKind::Option, kOption1 + 5, kFrame2, 180, 1740, 1035, 315, kUnits[5].caption.data()},
     {ControlKind::Frame, kFrame4, kNoParent, 60, 2340, 1335, 735, "Масштаб, % "},
     {ControlKind::TextBox, kText2, kFrame4, 240, 240, 855, 345, ""},
     {ControlKind::Frame, kFrame1, kNoParent, 1500, 60, 3135, 2175, "Расположение "},
     {ControlKind::Label, kLabel1 + 0, kFrame1, 180, 300, 0, kLabelHeight, "Длина"},
     {ControlKind::TextBox, kText1 + 0, kFrame1, 1380, 240, 915, 315, ""},
-    {ControlKind::Label, kLabel2 + 0, kFrame1, 2400, 300, 0, kLabelHeight, "см"},
+    {ControlKind::Label, kLabel2 + 0, kFrame1, 2400, 300, 0, kLabelHeight, kUnits[0].caption.data()},
     {ControlKind::Label, kLabel1 + 1, kFrame1, 180, 660, 0, kLabelHeight, "Ширина"},
     {ControlKind::TextBox, kText1 + 1, kFrame1, 1380, 600, 915, 315, ""},
-    {ControlKind::Label, kLabel2 + 1, kFrame1, 2400, 660, 0, kLabelHeight, "см"},
+    {ControlKind::Label, kLabel2 + 1, kFrame1, 2400, 660, 0, kLabelHeight, kUnits[0].caption.data()},
     {ControlKind::Label, kLabel1 + 2, kFrame1, 180, 1020, 0, kLabelHeight, "X вершины"},
     {ControlKind::TextBox, kText1 + 2, kFrame1, 1380, 960, 915, 315, ""},
-    {ControlKind::Label, kLabel2 + 2, kFrame1, 2400, 1020, 0, kLabelHeight, "см"},
+    {ControlKind::Label, kLabel2 + 2, kFrame1, 2400, 1020, 0, kLabelHeight, kUnits[0].caption.data()},
     {ControlKind::Label, kLabel1 + 3, kFrame1, 180, 1380, 0, kLabelHeight, "Y вершины"},
     {ControlKind::TextBox, kText1 + 3, kFrame1, 1380, 1320, 915, 315, ""},
-    {ControlKind::Label, kLabel2 + 3, kFrame1, 2400, 1380, 0, kLabelHeight, "см"},
+    {ControlKind::Label, kLabel2 + 3, kFrame1, 2400, 1380, 0, kLabelHeight, kUnits[0].caption.data()},
     {ControlKind::Label, kLabel1 + 4, kFrame1, 180, 1740, 0, kLabelHeight, "Угол наклона"},
     {ControlKind::TextBox, kText1 + 4, kFrame1, 1380, 1680, 915, 315, ""},
     {ControlKind::Label, kLabel2 + 4, kFrame1, 2400, 1740, 0, kLabelHeight, "°"},

@@ -1,7 +1,6 @@
 #include "dialog/menus.h"
 
 #include "dialog/form2.h"
-#include "ruler/program.h"
 
 namespace ortelo {
 

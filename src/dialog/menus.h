@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/forms.h"
-#include "platform/platform.h"
+#include "core/forms.h"
+#include "core/platform.h"
 
 namespace ortelo {
 

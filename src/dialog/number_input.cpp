@@ -1,6 +1,6 @@
 #include "dialog/number_input.h"
 
-#include "platform/platform.h"
+#include "core/platform.h"
 
 namespace ortelo {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "platform/numbers.h"
+#include "core/numbers.h"
 
 namespace ortelo {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/numbers.h"
+#include "core/numbers.h"
 
 namespace ortelo {
 

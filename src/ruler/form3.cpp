@@ -1,11 +1,11 @@
 #include "ruler/form3.h"
 
+#include "dialog/form2.h"
 #include "ruler/command_line.h"
-#include "ruler/program.h"
 
 namespace ortelo {
 
-Form3::Form3(Program& program) : program_(program) {
+Form3::Form3(Session& session, Form2& dialog) : session_(session), dialog_(dialog) {
     // The design layout; start-up moves both strips across the whole screen.
     Line1.resize(1);
     Image2 = {0, 5640, 7815, 195, true};
@@ -13,17 +13,17 @@ Form3::Form3(Program& program) : program_(program) {
 }
 
 void Form3::Form_Load() {
-    Platform& platform = program_.platform;
-    Module1& m = program_.m;
-    program_.Load(FormId::Dialog);
+    Platform& platform = session_.platform;
+    Module1& m = session_.m;
+    session_.Load(FormId::Dialog);
     platform.SetTopmost(FormId::Ruler);
     window.left = 0;
     window.top = 0;
     window.width = platform.ScreenWidth();
     window.height = platform.ScreenHeight();
     FlagRotate = kFalse;
-    m.RulerLength = 5670;
-    m.RulerWidth = 1134;
+    m.RulerLength = kShortestLength;
+    m.RulerWidth = kStartWidth;
     m.RulerAngle = 0;
     m.VertexX = ToSingle((platform.ScreenWidth() - static_cast<double>(m.RulerLength)) / 2);
     m.VertexY = ToSingle((platform.ScreenHeight() - static_cast<double>(m.RulerWidth)) / 2);
@@ -39,15 +39,11 @@ void Form3::Form_Load() {
     FlagVisible = kTrue;
     m.MarkCount = 0;
     m.MarkPending = kFalse;
-    LineControl& tmpl = Line1[0];
-    tmpl.x1 = -100;
-    tmpl.x2 = -100;
-    tmpl.y1 = -100;
-    tmpl.y2 = -100;
+    ParkTemplateLine();
 }
 
 void Form3::SaveNew() {
-    Module1& m = program_.m;
+    Module1& m = session_.m;
     m.SavedX = m.VertexX;
     m.SavedY = m.VertexY;
     m.SavedAngle = m.RulerAngle;
@@ -57,11 +53,11 @@ void Form3::SaveNew() {
 // The state is in twips and stays; the window covers the screen again, the pixel unit takes the new pixel
 // size, and the shape is cut anew in the new pixels.
 void Form3::Form_ScreenChanged() {
-    Platform& platform = program_.platform;
-    Module1& m = program_.m;
+    Platform& platform = session_.platform;
+    Module1& m = session_.m;
     window.width = platform.ScreenWidth();
     window.height = platform.ScreenHeight();
-    Form2& dialog = program_.form2;
+    Form2& dialog = dialog_;
     for (std::size_t i = 0; i < dialog.Option1.size(); ++i) {
         if (dialog.Option1[i].value) {
             dialog.Option1_Click(static_cast<int>(i));

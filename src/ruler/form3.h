@@ -3,13 +3,21 @@
 
 #include <vector>
 
-#include "platform/forms.h"
-#include "platform/numbers.h"
-#include "platform/platform.h"
+#include "core/forms.h"
+#include "core/input.h"
+#include "core/numbers.h"
+#include "core/platform.h"
+#include "core/ruler_operations.h"
+#include "core/session.h"
+#include "core/units.h"
 
 namespace ortelo {
 
-class Program;
+class Form2;
+
+// The ruler starts 10 cm by 2 cm, and is never shorter than it starts.
+constexpr Single kShortestLength = static_cast<Single>(10 * kTwipsPerCentimetre);
+constexpr Single kStartWidth = static_cast<Single>(2 * kTwipsPerCentimetre);
 
 // Where a pointer event on the ruler window belongs: the window itself or one of the two length strips.
 enum class PointerTarget { None, Ruler, Image1, Image2 };
@@ -17,18 +25,23 @@ enum class PointerTarget { None, Ruler, Image1, Image2 };
 // The pointer shapes the backend shows.
 enum class Cursor { Default, Rotate, SizeNorthSouth, SizeWestEast };
 
-class Form3 {
+class Form3 final : public RulerOperations {
   public:
-    explicit Form3(Program& program);
+    Form3(Session& session, Form2& dialog);
 
     // Public operations, called by the dialog, the commands and the notification-area code too.
-    void SaveNew();
-    void MeTextUpdate();
-    void MeProverka();
-    void MeRotate1(Single& MeRelWidth, Single& MeRelHeight, Single& NewMeAngle, Single& NewMeX, Single& NewMeY);
-    void MePaint1();
-    void MeHide();
-    void MeShow();
+    void SaveNew() override;
+    void MeTextUpdate() override;
+    void MeProverka() override;
+    void MeRotate1(Single& MeRelWidth,
+                   Single& MeRelHeight,
+                   Single& NewMeAngle,
+                   Single& NewMeX,
+                   Single& NewMeY) override;
+    void MePaint1() override;
+    void MeHide() override;
+    void MeShow() override;
+    void MeMarksClear() override;
 
     // Pointer input in window twips, as the platform reports it; routed to the strips or the window.
     void PointerDown(Integer button, Integer shift, Single x, Single y);
@@ -55,10 +68,9 @@ class Form3 {
     void Image2_MouseDown(Integer Button, Integer Shift, Single X, Single Y);
     void Image2_MouseMove(Integer Button, Integer Shift, Single X, Single Y);
     void Image2_MouseUp(Integer Button, Integer Shift, Single X, Single Y);
-    // A mouse action on the notification-area icon, by the number of the mouse message it received.
-    void TrayIcon_Notify(int mouseMessage);
+    // A mouse action on the notification-area icon.
+    void TrayIcon_Notify(TrayEvent event);
 
-    Integer FlagRotate = kFalse;
     Integer FlagRotateOld = kFalse;
     Integer FlagMove = kFalse;
     Single DownX = 0;
@@ -70,7 +82,6 @@ class Form3 {
     Integer FlagVisible = kFalse;
     PointL CornerTw[5];
     PointL CornerPx[5];
-    Integer MousePointer = 0;  // 0 the default pointer, 99 the rotate pointer
 
     // The window and its controls.
     WindowState window;
@@ -99,7 +110,10 @@ class Form3 {
     void BeginMark();
     void PlaceMark(Single x, Single y);
 
-    Program& program_;
+    void ParkTemplateLine();
+
+    Session& session_;
+    Form2& dialog_;
     PointerTarget captured_ = PointerTarget::None;
     Integer buttonsHeld_ = 0;
     bool middleDrag_ = false;  // the middle button went down without modifiers and is not yet released

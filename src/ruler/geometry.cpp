@@ -1,13 +1,10 @@
 #include <cmath>
 
 #include "ruler/form3.h"
-#include "ruler/program.h"
 
 namespace ortelo {
 
 namespace {
-
-constexpr Single kMinimumLength = 5670;
 
 PointL RoundPoint(double x, double y) {
     return {ToLong(x), ToLong(y)};
@@ -16,8 +13,8 @@ PointL RoundPoint(double x, double y) {
 }  // namespace
 
 void Form3::MeRotate1(Single& MeRelWidth, Single& MeRelHeight, Single& NewMeAngle, Single& NewMeX, Single& NewMeY) {
-    Platform& platform = program_.platform;
-    Module1& m = program_.m;
+    Platform& platform = session_.platform;
+    Module1& m = session_.m;
 
     // One step each way only: -400 stays -40 and 800 stays 440; sine and cosine repeat anyway.
     if (NewMeAngle < 0) {
@@ -87,11 +84,11 @@ void Form3::MeRotate1(Single& MeRelWidth, Single& MeRelHeight, Single& NewMeAngl
 }
 
 void Form3::MeProverka() {
-    Platform& platform = program_.platform;
-    Module1& m = program_.m;
-    Single target = kMinimumLength;
+    Platform& platform = session_.platform;
+    Module1& m = session_.m;
+    Single target = kShortestLength;
     // A length that is not a number counts as too short, so it cannot slip past both limits.
-    if (m.RulerLength >= kMinimumLength) {
+    if (m.RulerLength >= kShortestLength) {
         const double h = platform.ScreenHeight();
         const double w = platform.ScreenWidth();
         const Single diagonal = ToSingle(std::sqrt(h * h + w * w));

@@ -1,44 +1,33 @@
 // The arrow keys move the ruler by pixels or turn it by degrees; R switches the mode; Enter opens the dialog.
 
+#include "core/input.h"
 #include "ruler/form3.h"
-#include "ruler/program.h"
+#include "dialog/form2.h"
 
 namespace ortelo {
 
-namespace {
-
-constexpr Integer kEnter = 13;
-constexpr Integer kShiftKey = 16;
-constexpr Integer kLeftArrow = 37;
-constexpr Integer kUpArrow = 38;
-constexpr Integer kRightArrow = 39;
-constexpr Integer kDownArrow = 40;
-constexpr Integer kR = 82;
-
-}  // namespace
-
 void Form3::Form_KeyDown(Integer KeyCode, Integer Shift) {
-    Module1& m = program_.m;
-    Platform& platform = program_.platform;
-    const double step = Shift == 0 ? 10 : Shift == 2 ? 1 : 0;
+    Module1& m = session_.m;
+    Platform& platform = session_.platform;
+    const double step = Shift == 0 ? 10 : Shift == CtrlMask ? 1 : 0;
     // Left and Up turn counter-clockwise; each arrow moves the vertex along one screen axis.
     int turn = 0;
     int alongX = 0;
     int alongY = 0;
     switch (KeyCode) {
-        case kLeftArrow:
+        case KeyLeft:
             turn = 1;
             alongX = -1;
             break;
-        case kUpArrow:
+        case KeyUp:
             turn = 1;
             alongY = -1;
             break;
-        case kRightArrow:
+        case KeyRight:
             turn = -1;
             alongX = 1;
             break;
-        case kDownArrow:
+        case KeyDown:
             turn = -1;
             alongY = 1;
             break;
@@ -55,29 +44,29 @@ void Form3::Form_KeyDown(Integer KeyCode, Integer Shift) {
         }
         MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
         SaveNew();
-    } else if (KeyCode == kR) {
+    } else if (KeyCode == KeyR) {
         if (FlagRotate == kTrue) {
-            program_.form2.MnuFileMove_Click();
+            dialog_.MnuFileMove_Click();
         } else {
-            program_.form2.MnuFileRotate_Click();
+            dialog_.MnuFileRotate_Click();
         }
     }
-    if (KeyCode == kEnter && Shift == 0) {
-        program_.form2.MnuFilePar_Click();
+    if (KeyCode == KeyEnter && Shift == 0) {
+        dialog_.MnuFilePar_Click();
     }
-    if (KeyCode == kShiftKey && m.MarkPending == kFalse) {
+    if (KeyCode == KeyShift && m.MarkPending == kFalse) {
         BeginMark();
     }
 }
 
 // Releasing Shift before the click cancels the mark being placed.
 void Form3::Form_KeyUp(Integer KeyCode, Integer) {
-    Module1& m = program_.m;
-    if (KeyCode == kShiftKey && m.MarkPending == kTrue) {
+    Module1& m = session_.m;
+    if (KeyCode == KeyShift && m.MarkPending == kTrue) {
         Line1.pop_back();
         m.MarkPending = kFalse;
         m.MarkCount = static_cast<Integer>(m.MarkCount - 1);
-        program_.platform.Refresh(FormId::Ruler);  // a removed line must also leave the screen
+        session_.platform.Refresh(FormId::Ruler);  // a removed line must also leave the screen
     }
 }
 

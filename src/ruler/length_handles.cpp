@@ -1,14 +1,14 @@
 // Lengthening and shortening the ruler by dragging its far end: the strips Image1 and Image2.
 
+#include "core/input.h"
 #include "ruler/form3.h"
-#include "ruler/program.h"
 
 namespace ortelo {
 
 namespace {
 
 bool IsDragButton(Integer button) {
-    return button == 1 || button == 4;
+    return button == LeftButton || button == MiddleButton;
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ void Form3::Image1_MouseMove(Integer Button, Integer, Single X, Single) {
     if (!IsDragButton(Button) || FlagResize != kTrue) {
         return;
     }
-    Module1& m = program_.m;
+    Module1& m = session_.m;
     const Single s = m.SavedAngle;
     const double gap = static_cast<double>(X) - ResizeX;
     if (s < 45) {
@@ -50,7 +50,7 @@ void Form3::Image2_MouseMove(Integer Button, Integer, Single, Single Y) {
     if (!IsDragButton(Button) || FlagResize != kTrue) {
         return;
     }
-    Module1& m = program_.m;
+    Module1& m = session_.m;
     const Single s = m.SavedAngle;
     const double gap = static_cast<double>(Y) - ResizeY;
     if (s < 135) {

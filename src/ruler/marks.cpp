@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "ruler/form3.h"
-#include "ruler/program.h"
 
 namespace ortelo {
 
@@ -33,7 +32,7 @@ void LayOutMark(LineControl& line, Single distance, const Module1& m, Axis axis)
 }  // namespace
 
 void Form3::BeginMark() {
-    Module1& m = program_.m;
+    Module1& m = session_.m;
     // The count is a 16-bit Integer: one mark more than it can count is refused rather than wrapping round.
     if (m.MarkCount == std::numeric_limits<Integer>::max()) {
         return;
@@ -48,7 +47,7 @@ void Form3::BeginMark() {
 
 // The mark's distance is the signed projection of the pointer, seen from the vertex, onto the ruler's axis.
 void Form3::PlaceMark(Single x, Single y) {
-    Module1& m = program_.m;
+    Module1& m = session_.m;
     const Single dx = ToSingle(static_cast<double>(x) - m.VertexX);
     const double dy = static_cast<double>(y) - m.VertexY;
     double direction = 0;
@@ -65,16 +64,37 @@ void Form3::PlaceMark(Single x, Single y) {
     m.MarkOffsets[index] =
         ToSingle(std::sqrt(dx * static_cast<double>(dx) + dy * dy) * std::cos(static_cast<double>(difference)));
     LayOutMark(Line1[index], m.MarkOffsets[index], m, AxisOf(m));
-    program_.platform.Refresh(FormId::Ruler);
+    session_.platform.Refresh(FormId::Ruler);
+}
+
+// The template line waits off the screen until a mark copies it.
+void Form3::ParkTemplateLine() {
+    constexpr Single kParked = -100;
+    LineControl& parked = Line1[0];
+    parked.x1 = kParked;
+    parked.x2 = kParked;
+    parked.y1 = kParked;
+    parked.y2 = kParked;
+}
+
+void Form3::MeMarksClear() {
+    Module1& m = session_.m;
+    Line1.resize(1);
+    m.MarkCount = 0;
+    m.MarkOffsets.assign(1, 0);
+    ParkTemplateLine();
+    m.MarkPending = kFalse;
+    // Nothing is laid out again, but the removed lines must leave the screen.
+    session_.platform.Refresh(FormId::Ruler);
 }
 
 void Form3::MeMarksUpdate() {
-    const Module1& m = program_.m;
+    const Module1& m = session_.m;
     const Axis axis = AxisOf(m);
     for (std::size_t i = Line1.size() - 1; i >= 1; --i) {
         LayOutMark(Line1[i], m.MarkOffsets[i], m, axis);
     }
-    program_.platform.Refresh(FormId::Ruler);
+    session_.platform.Refresh(FormId::Ruler);
 }
 
 }  // namespace ortelo

@@ -2,20 +2,14 @@
 
 #include <cmath>
 
+#include "core/input.h"
 #include "dialog/menus.h"
 #include "ruler/form3.h"
-#include "ruler/program.h"
+#include "dialog/form2.h"
 
 namespace ortelo {
 
 namespace {
-
-constexpr Integer kLeft = 1;
-constexpr Integer kRight = 2;
-constexpr Integer kMiddle = 4;
-constexpr Integer kShiftKey = 1;
-constexpr Integer kRotatePointer = 99;
-constexpr Integer kDefaultPointer = 0;
 
 double Degrees(double radians) {
     return radians / kPi * 180;
@@ -26,7 +20,7 @@ double Degrees(double radians) {
 // The angle from the direction of the press point to that of the pointer, both seen from the saved vertex,
 // counter-clockwise on the screen.
 Single Form3::TurnChange(Single x, Single y) const {
-    const Module1& m = program_.m;
+    const Module1& m = session_.m;
     Single px = ToSingle(static_cast<double>(DownX) - m.SavedX);
     const Single qx = ToSingle(static_cast<double>(x) - m.SavedX);
     const double py = static_cast<double>(DownY) - m.SavedY;
@@ -54,14 +48,14 @@ Single Form3::TurnChange(Single x, Single y) const {
 }
 
 void Form3::Form_MouseDown(Integer Button, Integer Shift, Single X, Single Y) {
-    Module1& m = program_.m;
+    Module1& m = session_.m;
     FlagShift = Shift != 0 ? kTrue : kFalse;
-    if (Button == kLeft && Shift == 0) {
+    if (Button == LeftButton && Shift == 0) {
         FlagMove = kTrue;
         DownX = X;
         DownY = Y;
     }
-    if (Button == kMiddle && Shift == 0) {
+    if (Button == MiddleButton && Shift == 0) {
         FlagRotateOld = FlagRotate;
         FlagRotate = kTrue;
         MousePointer = kRotatePointer;
@@ -69,10 +63,10 @@ void Form3::Form_MouseDown(Integer Button, Integer Shift, Single X, Single Y) {
         DownY = Y;
         middleDrag_ = true;
     }
-    if (Button == kRight && Shift == 0) {
-        PopUpMenu(program_.platform, FormId::Ruler, program_.form2.MnuFile);
+    if (Button == RightButton && Shift == 0) {
+        PopUpMenu(session_.platform, FormId::Ruler, dialog_.MnuFile);
     }
-    if ((Button == kLeft || Button == kMiddle) && Shift == kShiftKey && m.MarkPending == kTrue) {
+    if ((Button == LeftButton || Button == MiddleButton) && Shift == ShiftMask && m.MarkPending == kTrue) {
         m.MarkPending = kFalse;  // the mark stays where it stands
     }
     // Notification-icon events arrive on a path of their own (TrayIcon_Notify), so a press on the top row of
@@ -80,13 +74,13 @@ void Form3::Form_MouseDown(Integer Button, Integer Shift, Single X, Single Y) {
 }
 
 void Form3::Form_MouseMove(Integer Button, Integer Shift, Single X, Single Y) {
-    Module1& m = program_.m;
-    if (Button == kMiddle && Shift == 0) {
+    Module1& m = session_.m;
+    if (Button == MiddleButton && Shift == 0) {
         m.RulerAngle = ToSingle(static_cast<double>(m.SavedAngle) + TurnChange(X, Y));
         MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
         MeTextUpdate();
     }
-    if (Button == kLeft && Shift == 0) {
+    if (Button == LeftButton && Shift == 0) {
         if (FlagMove == kTrue && FlagRotate == kTrue) {
             m.RulerAngle = ToSingle(static_cast<double>(m.SavedAngle) + TurnChange(X, Y));
             MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
@@ -97,18 +91,18 @@ void Form3::Form_MouseMove(Integer Button, Integer Shift, Single X, Single Y) {
         }
         MeTextUpdate();
     }
-    if (Shift == kShiftKey && m.MarkPending == kTrue) {
+    if (Shift == ShiftMask && m.MarkPending == kTrue) {
         PlaceMark(X, Y);
     }
 }
 
 void Form3::Form_MouseUp(Integer Button, Integer, Single, Single) {
-    if (Button == kLeft) {
+    if (Button == LeftButton) {
         FlagMove = kFalse;
     }
     // Only the release that ends a middle drag restores the mode; after a Shift+middle click, which fixes a
     // mark, the mode and the pointer stay as they are.
-    if (Button == kMiddle && middleDrag_) {
+    if (Button == MiddleButton && middleDrag_) {
         middleDrag_ = false;
         FlagRotate = FlagRotateOld;
         if (FlagRotate == kFalse) {
@@ -120,7 +114,7 @@ void Form3::Form_MouseUp(Integer Button, Integer, Single, Single) {
 
 void Form3::Form_DblClick() {
     if (FlagShift == kFalse) {
-        program_.form2.MnuFilePar_Click();
+        dialog_.MnuFilePar_Click();
     }
 }
 

@@ -33,7 +33,7 @@ Cursor Form3::CursorAt(Single x, Single y) const {
         case PointerTarget::Image2:
             return Cursor::SizeNorthSouth;
         default:
-            return MousePointer == 99 ? Cursor::Rotate : Cursor::Default;
+            return MousePointer == kRotatePointer ? Cursor::Rotate : Cursor::Default;
     }
 }
 

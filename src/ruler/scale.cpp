@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "ruler/form3.h"
-#include "ruler/program.h"
 
 namespace ortelo {
 
@@ -48,9 +47,9 @@ VisibleSpan SpanOnScreen(const PointL& vertex, Single s, Single c, double width,
 }  // namespace
 
 void Form3::MePaint1() {
-    Platform& platform = program_.platform;
+    Platform& platform = session_.platform;
     Canvas& canvas = platform.RulerCanvas();
-    Module1& m = program_.m;
+    Module1& m = session_.m;
 
     canvas.Clear();
     canvas.SetPenWidth(kOutlinePen);
@@ -93,8 +92,8 @@ void Form3::MePaint1() {
 }
 
 void Form3::DrawScalePass(Single x, long long k, Single minorStep, Single s, Single c) {
-    Canvas& canvas = program_.platform.RulerCanvas();
-    const Module1& m = program_.m;
+    Canvas& canvas = session_.platform.RulerCanvas();
+    const Module1& m = session_.m;
     const PointL& top = CornerTw[0];
     const PointL& bottom = CornerTw[3];
     const auto along = [s, c](const PointL& origin, Single t) {

@@ -139,17 +139,15 @@ TEST(VisibilityTest, HideAndShowKeepTheTrayMenuInStep) {
 
 TEST(TrayIconTest, LeftPressTogglesRightPressPopsTheTrayMenuOthersDoNothing) {
     StartedRuler r;
-    for (int message : {512, 514, 515, 517, 518}) {
-        r.ruler.TrayIcon_Notify(message);
-    }
+    r.ruler.TrayIcon_Notify(TrayEvent::Other);
     EXPECT_TRUE(r.ruler.window.visible);
     EXPECT_TRUE(r.platform.popups.empty());
-    r.ruler.TrayIcon_Notify(513);
+    r.ruler.TrayIcon_Notify(TrayEvent::LeftPress);
     EXPECT_FALSE(r.ruler.window.visible);
-    r.ruler.TrayIcon_Notify(513);
+    r.ruler.TrayIcon_Notify(TrayEvent::LeftPress);
     EXPECT_TRUE(r.ruler.window.visible);
     r.platform.menuAnswers = {kMnuTrayExit};
-    r.ruler.TrayIcon_Notify(516);
+    r.ruler.TrayIcon_Notify(TrayEvent::RightPress);
     ASSERT_EQ(r.platform.popups.size(), 1u);
     EXPECT_EQ(r.platform.popups[0].owner, FormId::Dialog);
     EXPECT_EQ(r.platform.popups[0].menu, "Трей");

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/fake/fake_platform.h"
-#include "ruler/program.h"
+#include "backends/fake/fake_platform.h"
+#include "app/program.h"
 
 namespace ortelo {
 

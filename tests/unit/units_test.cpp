@@ -1,4 +1,4 @@
-#include "ruler/units.h"
+#include "core/units.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +23,11 @@ TEST(UnitsTest, EachUnitSetsItsFactorsInSingle) {
     for (const auto& c : cases) {
         Module1 m;
         SelectUnitFactors(m, c.index, 15, 15);
-        EXPECT_EQ(m.UnitsPerTwipX, c.unitsPerTwip) << kUnitCaptions[c.index];
-        EXPECT_EQ(m.UnitsPerTwipY, c.unitsPerTwip) << kUnitCaptions[c.index];
-        EXPECT_EQ(m.DivTwipsX, c.divTwips) << kUnitCaptions[c.index];
-        EXPECT_EQ(m.DivTwipsY, c.divTwips) << kUnitCaptions[c.index];
-        EXPECT_EQ(m.LabelStep, c.labelStep) << kUnitCaptions[c.index];
+        EXPECT_EQ(m.UnitsPerTwipX, c.unitsPerTwip) << kUnits[c.index].caption;
+        EXPECT_EQ(m.UnitsPerTwipY, c.unitsPerTwip) << kUnits[c.index].caption;
+        EXPECT_EQ(m.DivTwipsX, c.divTwips) << kUnits[c.index].caption;
+        EXPECT_EQ(m.DivTwipsY, c.divTwips) << kUnits[c.index].caption;
+        EXPECT_EQ(m.LabelStep, c.labelStep) << kUnits[c.index].caption;
     }
 }
 

@@ -1,0 +1,89 @@
+#include "backends/fake/fake_platform.h"
+
+namespace ortelo {
+
+void FakeCanvas::Clear() {
+    ++clears;
+    calls.clear();
+    if (recording) {
+        calls.push_back({DrawCall::Clear, 0, 0, 0, 0, 0, {}});
+    }
+}
+
+void FakeCanvas::SetPenWidth(int pixels) {
+    penWidth_ = pixels;
+    if (recording) {
+        calls.push_back({DrawCall::PenWidth, 0, 0, 0, 0, pixels, {}});
+    }
+}
+
+void FakeCanvas::Line(Single x1, Single y1, Single x2, Single y2) {
+    ++lines;
+    if (recording) {
+        calls.push_back({DrawCall::Line, x1, y1, x2, y2, penWidth_, {}});
+    }
+}
+
+Single FakeCanvas::TextWidth(std::string_view text) {
+    return kCharWidth * static_cast<Single>(text.size());
+}
+
+Single FakeCanvas::TextHeight(std::string_view) {
+    return kTextHeight;
+}
+
+void FakeCanvas::Print(Single x, Single y, std::string_view text) {
+    ++prints;
+    if (recording) {
+        calls.push_back({DrawCall::Print, x, y, 0, 0, penWidth_, std::string(text)});
+    }
+}
+
+void FakePlatform::SetRulerShape(const PointL (&corners)[4]) {
+    shape = {corners[0], corners[1], corners[2], corners[3]};
+    ++shapeCount;
+}
+
+int FakePlatform::PopupMenu(FormId owner, const Menu& menu) {
+    popups.push_back({owner, menu.caption});
+    if (menuAnswers.empty()) {
+        return -1;
+    }
+    const int answer = menuAnswers.front();
+    menuAnswers.erase(menuAnswers.begin());
+    return answer;
+}
+
+void FakePlatform::RunModal(FormId form) {
+    modals.push_back(form);
+    if (duringModal) {
+        duringModal();
+    }
+}
+
+void FakePlatform::ShowWarning(std::string_view text, std::string_view title) {
+    warnings.push_back(std::string(title) + ": " + std::string(text));
+}
+
+std::string FakePlatform::UpperCase(std::string_view text) {
+    std::string upper(text);
+    for (char& ch : upper) {
+        if (ch >= 'a' && ch <= 'z') {
+            ch = static_cast<char>(ch - 'a' + 'A');
+        }
+    }
+    return upper;
+}
+
+void FakePlatform::TrayAdd(std::string_view tip) {
+    trayTip = tip;
+    trayShown = true;
+    events.push_back("tray+");
+}
+
+void FakePlatform::TrayDelete() {
+    trayShown = false;
+    events.push_back("tray-");
+}
+
+}  // namespace ortelo

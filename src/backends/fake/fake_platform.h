@@ -1,0 +1,134 @@
+#pragma once
+// A headless platform for tests: a deterministic screen, and a record of every shape, drawing call, topmost
+// request, refresh and notification-icon call.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/forms.h"
+#include "core/platform.h"
+
+namespace ortelo {
+
+struct FakeScreen {
+    int widthPixels = 1920;
+    int heightPixels = 1080;
+    Single twipsPerPixelX = 15;
+    Single twipsPerPixelY = 15;
+};
+
+struct DrawCall {
+    enum Kind { Clear, PenWidth, Line, Print } kind;
+    Single x1 = 0;
+    Single y1 = 0;
+    Single x2 = 0;
+    Single y2 = 0;
+    int penWidth = 0;
+    std::string text;
+};
+
+class FakeCanvas : public Canvas {
+  public:
+    void Clear() override;
+    void SetPenWidth(int pixels) override;
+    void Line(Single x1, Single y1, Single x2, Single y2) override;
+    Single TextWidth(std::string_view text) override;
+    Single TextHeight(std::string_view text) override;
+    void Print(Single x, Single y, std::string_view text) override;
+
+    // Every call since the last Clear, in order; with recording off only the counts are kept.
+    std::vector<DrawCall> calls;
+    bool recording = true;
+    int clears = 0;
+    long lines = 0;
+    long prints = 0;
+
+    // Text metrics of a fixed-pitch font, in twips.
+    static constexpr Single kCharWidth = 90;
+    static constexpr Single kTextHeight = 195;
+
+  private:
+    int penWidth_ = 1;
+};
+
+class FakePlatform : public Platform {
+  public:
+    explicit FakePlatform(FakeScreen screen = {}) : screen(screen) {}
+
+    Single ScreenWidth() override { return ToSingle(static_cast<double>(screen.widthPixels) * screen.twipsPerPixelX); }
+    Single ScreenHeight() override {
+        return ToSingle(static_cast<double>(screen.heightPixels) * screen.twipsPerPixelY);
+    }
+    Single TwipsPerPixelX() override { return screen.twipsPerPixelX; }
+    Single TwipsPerPixelY() override { return screen.twipsPerPixelY; }
+    char DecimalSeparator() override { return decimalSeparator; }
+    std::string CommandLineArgument() override { return commandLine; }
+    void SetTopmost(FormId form) override { topmost.push_back(form); }
+    void SetRulerShape(const PointL (&corners)[4]) override;
+    Canvas& RulerCanvas() override { return canvas; }
+    void SetFocus(FormId form, int controlId) override { focus.push_back({form, controlId}); }
+    void Refresh(FormId form) override { ++refreshes[static_cast<int>(form)]; }
+    int PopupMenu(FormId owner, const Menu& menu) override;
+    void Activate(FormId form) override { activated.push_back(form); }
+    void RunModal(FormId form) override;
+    void ShowWarning(std::string_view text, std::string_view title) override;
+    std::string AppFolder() override { return appFolder; }
+    std::string ExeName() override { return exeName; }
+    Version AppVersion() override { return {2, 3, 0}; }
+    std::string UpperCase(std::string_view text) override;
+    bool FileExists(const std::string& path) override { return path == existingFile; }
+    void StartProcess(const std::string& application, const std::string& commandLine) override {
+        started.push_back({application, commandLine});
+    }
+    void TrayAdd(std::string_view tip) override;
+    void TrayDelete() override;
+    void Quit() override {
+        quit = true;
+        events.push_back("quit");
+    }
+
+    FakeScreen screen;
+    char decimalSeparator = '.';
+    std::string commandLine;
+
+    // Scripted answers: the item each popup menu returns (-1 when none is left), and what the user does while
+    // a window is shown modal.
+    std::vector<int> menuAnswers;
+    std::function<void()> duringModal;
+    std::string appFolder = "C:\\Program Files\\Ortelo";
+    std::string exeName = "Ortelo";
+    std::string existingFile = "C:\\Program Files\\Ortelo\\ORTELO.EXE";
+
+    struct Popup {
+        FormId owner;
+        std::string menu;
+    };
+    std::vector<Popup> popups;
+    std::vector<FormId> activated;
+    std::vector<FormId> modals;
+    std::vector<std::string> warnings;
+    struct Started {
+        std::string application;
+        std::string commandLine;
+    };
+    std::vector<Started> started;
+    std::array<PointL, 4> shape{};
+    int shapeCount = 0;
+    std::vector<FormId> topmost;
+    std::array<int, 3> refreshes{};  // per FormId
+    struct Focus {
+        FormId form;
+        int controlId;
+    };
+    std::vector<Focus> focus;
+    std::string trayTip;
+    bool trayShown = false;
+    // The order of the lifecycle calls that matter at start and exit: "tray+", "tray-", "quit".
+    std::vector<std::string> events;
+    bool quit = false;
+    FakeCanvas canvas;
+};
+
+}  // namespace ortelo

@@ -1,0 +1,65 @@
+#pragma once
+// The ruler's face as a list of drawing calls in twips. Drawing records; a paint replays the record into an
+// off-screen bitmap of the ruler's bounding box and copies it once, so nothing flickers and a move that both
+// reshapes and redraws the window paints it only once.
+
+#include <windows.h>
+
+#include <array>
+#include <vector>
+
+#include "core/forms.h"
+#include "core/platform.h"
+
+namespace ortelo::win32 {
+
+class GdiCanvas : public Canvas {
+  public:
+    GdiCanvas();
+    ~GdiCanvas();
+    GdiCanvas(const GdiCanvas&) = delete;
+    GdiCanvas& operator=(const GdiCanvas&) = delete;
+
+    void Clear() override;
+    void SetPenWidth(int pixels) override;
+    void Line(Single x1, Single y1, Single x2, Single y2) override;
+    Single TextWidth(std::string_view text) override;
+    Single TextHeight(std::string_view text) override;
+    void Print(Single x, Single y, std::string_view text) override;
+
+    // A new pixel size: the font is made again for it.
+    void SetScale(Single twipsPerPixelX, Single twipsPerPixelY, UINT dpi);
+
+    // Paints the record, and the visible mark lines over it, into the part `area` (pixels) of the window.
+    void Paint(HDC target, const RECT& area, const std::vector<LineControl>& marks);
+
+  private:
+    struct Call {
+        enum Kind : unsigned char { PenWidth, Line, Print } kind;
+        unsigned char textLength;
+        int pen;
+        Single x1, y1, x2, y2;
+        char text[24];
+    };
+
+    int ToPixelsX(Single twips) const;
+    int ToPixelsY(Single twips) const;
+    void EnsureBuffer(int width, int height);
+    HPEN PenOf(int width);
+
+    std::vector<Call> calls_;
+    Single twipsPerPixelX_ = 15;
+    Single twipsPerPixelY_ = 15;
+    HFONT font_ = nullptr;
+    HDC measure_ = nullptr;
+    std::array<int, 10> digitWidths_{};
+    int textHeight_ = 0;
+    HDC buffer_ = nullptr;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ oldBitmap_ = nullptr;
+    int bufferWidth_ = 0;
+    int bufferHeight_ = 0;
+    std::array<HPEN, 3> pens_{};  // pen widths 1 and 2, and the mark pen
+};
+
+}  // namespace ortelo::win32

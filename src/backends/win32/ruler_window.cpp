@@ -1,0 +1,183 @@
+// The ruler window: its face painted from the record, pointer and keys turned into the core's events, the
+// pointer shape the core asks for, and the capture that keeps a drag alive outside the shape.
+
+#include <windowsx.h>
+
+#include "backends/win32/win32_platform.h"
+#include "backends/win32/window_support.h"
+#include "app/program.h"
+
+namespace ortelo::win32 {
+
+namespace {
+
+Integer ButtonsHeld(WPARAM keys) {
+    return static_cast<Integer>(((keys & MK_LBUTTON) != 0 ? LeftButton : 0) |
+                                ((keys & MK_RBUTTON) != 0 ? RightButton : 0) |
+                                ((keys & MK_MBUTTON) != 0 ? MiddleButton : 0));
+}
+
+// The keys the ruler's handlers look at, in their own codes; every other key reaches them as its virtual key.
+Integer KeyCodeOf(WPARAM virtualKey) {
+    switch (virtualKey) {
+        case VK_RETURN:
+            return KeyEnter;
+        case VK_SHIFT:
+            return KeyShift;
+        case VK_LEFT:
+            return KeyLeft;
+        case VK_UP:
+            return KeyUp;
+        case VK_RIGHT:
+            return KeyRight;
+        case VK_DOWN:
+            return KeyDown;
+        case 'R':
+            return KeyR;
+        default:
+            return static_cast<Integer>(virtualKey);
+    }
+}
+
+}  // namespace
+
+LRESULT Win32Platform::OnRulerMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;  // the paint fills the background itself, off screen
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(ruler_, &paint);
+            canvas_.Paint(dc, shapeBounds_, program_->form3.Line1);
+            EndPaint(ruler_, &paint);
+            return 0;
+        }
+        case WM_SETCURSOR:
+            if (LOWORD(lParam) == HTCLIENT) {
+                SetRulerCursor();
+                return TRUE;
+            }
+            break;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_LBUTTONDBLCLK:
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONUP:
+        case WM_MBUTTONDBLCLK:
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONUP:
+        case WM_RBUTTONDBLCLK:
+        case WM_MOUSEMOVE:
+            return OnPointer(message, wParam, lParam);
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+        case WM_SYSKEYDOWN:
+        case WM_SYSKEYUP:
+            return OnKey(message, wParam, lParam);
+        case WM_CLOSE:
+            Dispatch([this] { program_->Unload(FormId::Ruler); });
+            return 0;
+        case WM_DPICHANGED:
+        case WM_DISPLAYCHANGE:
+            ReadScreenScale();
+            Dispatch([this] { program_->form3.Form_ScreenChanged(); });
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(ruler_, message, wParam, lParam);
+}
+
+LRESULT Win32Platform::OnPointer(UINT message, WPARAM wParam, LPARAM lParam) {
+    Form3& ruler = program_->form3;
+    // The window starts at the screen's origin, so its pixels are screen pixels.
+    const Single x = ToSingle(GET_X_LPARAM(lParam) * static_cast<double>(twipsPerPixelX_));
+    const Single y = ToSingle(GET_Y_LPARAM(lParam) * static_cast<double>(twipsPerPixelY_));
+    const Integer shift = ModifiersNow();
+    Dispatch([&] {
+        switch (message) {
+            case WM_LBUTTONDOWN:
+                ruler.PointerDown(LeftButton, shift, x, y);
+                break;
+            case WM_RBUTTONDOWN:
+            case WM_RBUTTONDBLCLK:
+                ruler.PointerDown(RightButton, shift, x, y);
+                break;
+            case WM_MBUTTONDOWN:
+            case WM_MBUTTONDBLCLK:
+                ruler.PointerDown(MiddleButton, shift, x, y);
+                break;
+            case WM_LBUTTONUP:
+                ruler.PointerUp(LeftButton, shift, x, y);
+                break;
+            case WM_RBUTTONUP:
+                ruler.PointerUp(RightButton, shift, x, y);
+                break;
+            case WM_MBUTTONUP:
+                ruler.PointerUp(MiddleButton, shift, x, y);
+                break;
+            case WM_LBUTTONDBLCLK:
+                ruler.PointerDoubleClick(x, y);
+                break;
+            default:
+                ruler.PointerMove(ButtonsHeld(wParam), shift, x, y);
+                break;
+        }
+    });
+    if (ruler_ == nullptr) {
+        return 0;  // the ruler was closed from its menu
+    }
+    const bool captured = ruler.Captured() != PointerTarget::None;
+    if (captured && GetCapture() != ruler_) {
+        SetCapture(ruler_);
+    } else if (!captured && GetCapture() == ruler_) {
+        ReleaseCapture();
+    }
+    if (message == WM_LBUTTONDOWN || message == WM_MBUTTONDOWN) {
+        ::SetFocus(ruler_);  // the keys act on the ruler that was last clicked
+    }
+    SetRulerCursor();
+    return 0;
+}
+
+LRESULT Win32Platform::OnKey(UINT message, WPARAM wParam, LPARAM lParam) {
+    Form3& ruler = program_->form3;
+    const Integer keyCode = KeyCodeOf(wParam);
+    const Integer shift = ModifiersNow();
+    if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) {
+        Dispatch([&] { ruler.Form_KeyDown(keyCode, shift); });
+    } else {
+        Dispatch([&] { ruler.Form_KeyUp(keyCode, shift); });
+    }
+    if (ruler_ != nullptr) {
+        SetRulerCursor();  // R may have switched the mode's pointer
+    }
+    // Alt+F4 and the other system keys keep their usual meaning.
+    if (ruler_ != nullptr && (message == WM_SYSKEYDOWN || message == WM_SYSKEYUP)) {
+        return DefWindowProcW(ruler_, message, wParam, lParam);
+    }
+    return 0;
+}
+
+void Win32Platform::SetRulerCursor() {
+    POINT at{};
+    GetCursorPos(&at);
+    const Cursor shape = program_->form3.CursorAt(ToSingle(at.x * static_cast<double>(twipsPerPixelX_)),
+                                                  ToSingle(at.y * static_cast<double>(twipsPerPixelY_)));
+    switch (shape) {
+        case Cursor::Rotate:
+            SetCursor(rotateCursor_);
+            break;
+        case Cursor::SizeNorthSouth:
+            SetCursor(LoadCursorW(nullptr, IDC_SIZENS));
+            break;
+        case Cursor::SizeWestEast:
+            SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
+            break;
+        default:
+            SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+            break;
+    }
+}
+
+}  // namespace ortelo::win32

@@ -1,0 +1,128 @@
+#pragma once
+// The real backend: the ruler window, the dialog and its controls, the notification icon. Native messages
+// become calls of the core's handlers; after each, the core's window and control state is mirrored into the
+// native windows.
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "core/platform.h"
+#include "backends/win32/gdi_canvas.h"
+#include "backends/win32/window_support.h"
+
+namespace ortelo {
+class Program;
+}
+
+namespace ortelo::win32 {
+
+class Win32Platform : public Platform {
+  public:
+    explicit Win32Platform(HINSTANCE instance);
+    ~Win32Platform();
+    Win32Platform(const Win32Platform&) = delete;
+    Win32Platform& operator=(const Win32Platform&) = delete;
+
+    // Creates the native windows, hidden, for the program that is about to start.
+    void Attach(Program& program);
+    int Run();
+
+    Single ScreenWidth() override;
+    Single ScreenHeight() override;
+    Single TwipsPerPixelX() override { return twipsPerPixelX_; }
+    Single TwipsPerPixelY() override { return twipsPerPixelY_; }
+    char DecimalSeparator() override;
+    std::string CommandLineArgument() override;
+    void SetTopmost(FormId form) override;
+    void SetRulerShape(const PointL (&corners)[4]) override;
+    Canvas& RulerCanvas() override { return canvas_; }
+    void SetFocus(FormId form, int controlId) override;
+    void Refresh(FormId form) override;
+    int PopupMenu(FormId owner, const Menu& menu) override;
+    void Activate(FormId form) override;
+    void RunModal(FormId form) override;
+    void ShowWarning(std::string_view text, std::string_view title) override;
+    std::string AppFolder() override;
+    std::string ExeName() override;
+    Version AppVersion() override;
+    std::string UpperCase(std::string_view text) override;
+    bool FileExists(const std::string& path) override;
+    void StartProcess(const std::string& application, const std::string& commandLine) override;
+    void TrayAdd(std::string_view tip) override;
+    void TrayDelete() override;
+    void Quit() override;
+
+    // Runs a core handler, then brings the native windows in line with what it changed.
+    void Dispatch(const std::function<void()>& handler);
+
+  private:
+    // One window procedure per window: it finds this object and hands the message to the window's handler.
+    template <HWND Win32Platform::*Window, LRESULT (Win32Platform::*Handler)(UINT, WPARAM, LPARAM)>
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+        Win32Platform* self = SelfOf<Win32Platform>(window, message, lParam);
+        if (self == nullptr || self->program_ == nullptr || self->*Window != window) {
+            return DefWindowProcW(window, message, wParam, lParam);
+        }
+        return (self->*Handler)(message, wParam, lParam);
+    }
+    static LRESULT CALLBACK
+    FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self) noexcept;
+    LRESULT OnRulerMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnDialogMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnAboutMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnPointer(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnKey(UINT message, WPARAM wParam, LPARAM lParam);
+    bool OnFieldChar(int controlId, WPARAM& character);
+    void OnFieldLosingFocus(int controlId);
+    void SetRulerCursor();
+    void CreateAboutWindow();
+    void SyncDialog();
+    std::wstring ModulePath() const;
+
+    void ReadScreenScale();
+    void CreateDialogWindow();
+    void Sync();
+    void SyncWindow(HWND window, const WindowState& state, WindowState& mirrored);
+    void SyncText(HWND parent, int controlId, const std::string& text);
+    void SyncCheck(int controlId, bool checked);
+    int ToPixels(Single twips, Single twipsPerPixel) const;
+    HWND WindowOf(FormId form) const;
+
+    HINSTANCE instance_;
+    Program* program_ = nullptr;
+    HWND owner_ = nullptr;  // hidden: keeps the dialog off the taskbar and receives the icon's messages
+    HWND ruler_ = nullptr;
+    HWND dialog_ = nullptr;
+    HWND about_ = nullptr;
+    HWND dialogFocus_ = nullptr;  // the dialog's control that had the focus when it was last deactivated
+    HCURSOR rotateCursor_ = nullptr;
+    bool validating_ = false;
+    HICON icon_ = nullptr;
+    HFONT dialogFont_ = nullptr;
+    HFONT buttonFont_ = nullptr;
+    HFONT titleFont_ = nullptr;
+    HFONT linkFont_ = nullptr;
+    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
+    Single twipsPerPixelX_ = 15;
+    Single twipsPerPixelY_ = 15;
+    int screenWidth_ = 0;  // pixels, read with the scale: a pointer move asks for them several times
+    int screenHeight_ = 0;
+    GdiCanvas canvas_;
+    RECT shapeBounds_{};
+    bool syncing_ = false;
+    // What the native windows were last given; a window just made is hidden and not yet placed.
+    static constexpr WindowState kNothingMirrored{true, false, true, -1, -1, -1, -1};
+    WindowState rulerMirror_ = kNothingMirrored;
+    WindowState dialogMirror_ = kNothingMirrored;
+    WindowState aboutMirror_ = kNothingMirrored;
+    bool trayAdded_ = false;
+    std::wstring trayTip_;
+    UINT taskbarCreated_ = 0;
+    std::map<int, std::string> mirroredTexts_;
+};
+
+}  // namespace ortelo::win32

@@ -1,0 +1,42 @@
+#pragma once
+// Small pieces every window procedure of the backend shares.
+
+#include <windows.h>
+
+#include "core/input.h"
+
+namespace ortelo::win32 {
+
+constexpr wchar_t kRulerClass[] = L"OrteloRuler";
+constexpr wchar_t kDialogClass[] = L"OrteloParams";
+constexpr wchar_t kAboutClass[] = L"OrteloAbout";
+constexpr wchar_t kOwnerClass[] = L"OrteloOwner";
+
+// The icon's notifications come on a message of their own, so no real press on the ruler is taken for one.
+constexpr UINT kTrayMessage = WM_APP + 1;
+
+// The object a window was created for, stored with the window at its creation.
+template <typename Self>
+Self* SelfOf(HWND window, UINT message, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<Self*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        return self;
+    }
+    return reinterpret_cast<Self*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+// The modifiers held, in the core's shift masks.
+inline short ModifiersNow() {
+    return static_cast<short>((GetKeyState(VK_SHIFT) < 0 ? ShiftMask : 0) |
+                              (GetKeyState(VK_CONTROL) < 0 ? CtrlMask : 0) | (GetKeyState(VK_MENU) < 0 ? AltMask : 0));
+}
+
+// A font of the given size in hundredths of a point at the given DPI.
+inline HFONT MakeFont(int centiPoints, UINT dpi, int weight, bool underline, BYTE charset, const wchar_t* face) {
+    return CreateFontW(-MulDiv(centiPoints, static_cast<int>(dpi), 7200), 0, 0, 0, weight, FALSE,
+                       underline ? TRUE : FALSE, FALSE, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                       DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face);
+}
+
+}  // namespace ortelo::win32

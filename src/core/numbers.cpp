@@ -1,0 +1,190 @@
+#include "core/numbers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace ortelo {
+
+namespace {
+
+template <typename T>
+T ToWhole(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    const double rounded = std::nearbyint(value);
+    if (rounded <= static_cast<double>(std::numeric_limits<T>::min())) {
+        return std::numeric_limits<T>::min();
+    }
+    if (rounded >= static_cast<double>(std::numeric_limits<T>::max())) {
+        return std::numeric_limits<T>::max();
+    }
+    return static_cast<T>(rounded);
+}
+
+bool IsIgnoredBlank(char ch) {
+    return ch == ' ' || ch == '\t' || ch == '\n';
+}
+
+int DigitValue(char ch, int base) {
+    int value = -1;
+    if (ch >= '0' && ch <= '9') {
+        value = ch - '0';
+    } else if (ch >= 'a' && ch <= 'f') {
+        value = ch - 'a' + 10;
+    } else if (ch >= 'A' && ch <= 'F') {
+        value = ch - 'A' + 10;
+    }
+    return value < base ? value : -1;
+}
+
+// An integer literal in base 16 or 8 is a two's complement Integer when it fits 16 bits, else a Long.
+double ParseRadixInteger(std::string_view digits, int base) {
+    std::uint64_t value = 0;
+    for (char ch : digits) {
+        const int digit = DigitValue(ch, base);
+        if (digit < 0) {
+            break;
+        }
+        value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+        if (value > 0xFFFFFFFFu) {
+            return std::numeric_limits<double>::infinity();
+        }
+    }
+    if (value <= 0xFFFFu) {
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+    }
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+}
+
+// "%.7G" gives the digits; the exponent is written with a sign and two digits at least, as "1E+20".
+std::string SignificantText(Single value) {
+    if (value == 0) {
+        return "0";  // also for -0
+    }
+    if (std::isnan(value)) {
+        return "-1.#IND";
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? "1.#INF" : "-1.#INF";
+    }
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
+    std::string text(buffer);
+    const auto exponent = text.find('E');
+    std::string mantissa = text.substr(0, exponent);
+    if (mantissa.find('.') != std::string::npos) {
+        mantissa.erase(mantissa.find_last_not_of('0') + 1);
+        if (mantissa.back() == '.') {
+            mantissa.pop_back();
+        }
+    }
+    if (exponent == std::string::npos) {
+        return mantissa;
+    }
+    // Some C runtimes print three exponent digits; the ruler always shows two at least.
+    std::string power = text.substr(exponent + 2);
+    power.erase(0, std::min(power.find_first_not_of('0'), power.size() - 2));
+    return mantissa + text.substr(exponent, 2) + power;
+}
+
+}  // namespace
+
+Long ToLong(double value) {
+    return ToWhole<Long>(value);
+}
+
+Integer ToInteger(double value) {
+    return ToWhole<Integer>(value);
+}
+
+bool FitsSingle(double value) {
+    return std::isfinite(ToSingle(value));
+}
+
+double ParseLeadingNumber(std::string_view text) {
+    std::string packed;
+    packed.reserve(text.size());
+    for (char ch : text) {
+        if (!IsIgnoredBlank(ch)) {
+            packed.push_back(ch);
+        }
+    }
+    if (packed.size() >= 2 && packed[0] == '&') {
+        const char prefix = static_cast<char>(std::toupper(static_cast<unsigned char>(packed[1])));
+        if (prefix == 'H') {
+            return ParseRadixInteger(std::string_view(packed).substr(2), 16);
+        }
+        if (prefix == 'O') {
+            return ParseRadixInteger(std::string_view(packed).substr(2), 8);
+        }
+        return 0;
+    }
+
+    // Copy the longest leading number into a form strtod reads the same way in every locale.
+    std::string number;
+    std::size_t i = 0;
+    if (i < packed.size() && (packed[i] == '+' || packed[i] == '-')) {
+        number.push_back(packed[i++]);
+    }
+    bool anyDigit = false;
+    bool point = false;
+    for (; i < packed.size(); ++i) {
+        const char ch = packed[i];
+        if (ch >= '0' && ch <= '9') {
+            anyDigit = true;
+            number.push_back(ch);
+        } else if (ch == '.' && !point) {
+            point = true;
+            number.push_back(ch);
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit) {
+        return 0;
+    }
+    if (i < packed.size() && std::strchr("EeDd", packed[i]) != nullptr) {
+        std::size_t j = i + 1;
+        std::string exponent = "E";
+        if (j < packed.size() && (packed[j] == '+' || packed[j] == '-')) {
+            exponent.push_back(packed[j++]);
+        }
+        const std::size_t firstDigit = j;
+        while (j < packed.size() && packed[j] >= '0' && packed[j] <= '9') {
+            exponent.push_back(packed[j++]);
+        }
+        if (j > firstDigit) {
+            number += exponent;
+        }
+    }
+    return std::strtod(number.c_str(), nullptr);
+}
+
+std::string NumberText(Single value, char decimalSeparator) {
+    std::string text = SignificantText(value);
+    for (char& ch : text) {
+        if (ch == '.') {
+            ch = decimalSeparator;
+        }
+    }
+    return text;
+}
+
+std::string InvariantNumberText(Single value) {
+    std::string text = SignificantText(value);
+    const bool negative = text[0] == '-';
+    const std::size_t units = negative ? 1 : 0;
+    if (text.compare(units, 2, "0.") == 0) {
+        text.erase(units, 1);
+    }
+    return text;
+}
+
+}  // namespace ortelo

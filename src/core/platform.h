@@ -1,0 +1,104 @@
+#pragma once
+// Every operation the ruler takes from its windowing platform. The core calls these and never sees a native
+// handle; a backend (Win32, or the fake one of the tests) carries them out.
+
+#include <string>
+#include <string_view>
+
+#include "core/numbers.h"
+
+namespace ortelo {
+
+// The program's windows, in the order they can be loaded.
+enum class FormId { Ruler, Dialog, About };
+
+struct Menu;
+
+struct PointL {
+    Long x = 0;
+    Long y = 0;
+};
+
+// Drawing on the ruler window, in twips from the window's top-left corner.
+class Canvas {
+  public:
+    virtual void Clear() = 0;
+    virtual void SetPenWidth(int pixels) = 0;
+    virtual void Line(Single x1, Single y1, Single x2, Single y2) = 0;
+    virtual Single TextWidth(std::string_view text) = 0;
+    virtual Single TextHeight(std::string_view text) = 0;
+    // Prints the text with its top-left corner at (x, y), in the foreground colour.
+    virtual void Print(Single x, Single y, std::string_view text) = 0;
+
+  protected:
+    ~Canvas() = default;
+};
+
+class Platform {
+  public:
+    // The primary screen, in twips, and its twips per pixel along each axis (fractional where the DPI asks).
+    virtual Single ScreenWidth() = 0;
+    virtual Single ScreenHeight() = 0;
+    virtual Single TwipsPerPixelX() = 0;
+    virtual Single TwipsPerPixelY() = 0;
+
+    // The decimal separator of the user's regional settings.
+    virtual char DecimalSeparator() = 0;
+
+    // The command line after the program's own name and the blanks that follow it.
+    virtual std::string CommandLineArgument() = 0;
+
+    // Above ordinary windows, neither moved nor resized.
+    virtual void SetTopmost(FormId form) = 0;
+
+    // Cuts the ruler window to the polygon of the four corners, in pixels from its top-left corner. A shape
+    // the platform cannot make leaves the previous one in place.
+    virtual void SetRulerShape(const PointL (&corners)[4]) = 0;
+
+    virtual Canvas& RulerCanvas() = 0;
+
+    // Moves the keyboard focus to a control of a shown window.
+    virtual void SetFocus(FormId form, int controlId) = 0;
+
+    // Repaints the window at once.
+    virtual void Refresh(FormId form) = 0;
+
+    // Shows the menu at the pointer from the window and returns when it closes: the index of the chosen
+    // item, or -1 when the menu was dismissed.
+    virtual int PopupMenu(FormId owner, const Menu& menu) = 0;
+
+    // Brings a shown window to the front and gives it the focus.
+    virtual void Activate(FormId form) = 0;
+
+    // Shows a loaded window modal: returns when the window has been unloaded.
+    virtual void RunModal(FormId form) = 0;
+
+    // A modal warning with a single OK button.
+    virtual void ShowWarning(std::string_view text, std::string_view title) = 0;
+
+    // The program's own file: its folder, its base name without extension, and its version record.
+    struct Version {
+        int major = 0;
+        int minor = 0;
+        int revision = 0;
+    };
+    virtual std::string AppFolder() = 0;
+    virtual std::string ExeName() = 0;
+    virtual Version AppVersion() = 0;
+    virtual std::string UpperCase(std::string_view text) = 0;
+    virtual bool FileExists(const std::string& path) = 0;
+    // Starts an independent process of that program with that command line, shown and with the focus.
+    virtual void StartProcess(const std::string& application, const std::string& commandLine) = 0;
+
+    // The notification-area icon with its tip.
+    virtual void TrayAdd(std::string_view tip) = 0;
+    virtual void TrayDelete() = 0;
+
+    // No window of the program is loaded any more: the process ends.
+    virtual void Quit() = 0;
+
+  protected:
+    ~Platform() = default;
+};
+
+}  // namespace ortelo

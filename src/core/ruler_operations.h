@@ -1,0 +1,35 @@
+#pragma once
+// The ruler window's public operations and field, as the dialog and its commands call them.
+
+#include "core/numbers.h"
+
+namespace ortelo {
+
+// The ruler's pointer shapes, by the number the window's pointer property takes.
+constexpr Integer kDefaultPointer = 0;
+constexpr Integer kRotatePointer = 99;
+
+class RulerOperations {
+  public:
+    virtual void SaveNew() = 0;
+    virtual void MeTextUpdate() = 0;
+    virtual void MeProverka() = 0;
+    virtual void MeRotate1(Single& MeRelWidth,
+                           Single& MeRelHeight,
+                           Single& NewMeAngle,
+                           Single& NewMeX,
+                           Single& NewMeY) = 0;
+    virtual void MePaint1() = 0;
+    virtual void MeHide() = 0;
+    virtual void MeShow() = 0;
+    // Removes every mark line and parks the template again.
+    virtual void MeMarksClear() = 0;
+
+    Integer FlagRotate = kFalse;
+    Integer MousePointer = kDefaultPointer;  // kDefaultPointer or kRotatePointer
+
+  protected:
+    ~RulerOperations() = default;
+};
+
+}  // namespace ortelo
