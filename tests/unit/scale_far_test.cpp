@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "ruler/scale_walk.h"
 #include "started_ruler.h"
 
 namespace ortelo {
@@ -34,6 +35,41 @@ std::uint64_t Digest(const std::vector<DrawCall>& calls) {
         hash = Mix(hash, call.text.data(), call.text.size());
     }
     return hash;
+}
+
+// The walk through every pass, asked for each limit in turn, from the nearest to the farthest.
+TEST(ScaleFarTest, TheFirstPassReachingALimitIsTheOneTheWalkReaches) {
+    const Single steps[] = {
+        5.67f,         // centimetres at 1 %
+        56.7f,         // centimetres at 10 %
+        1.5f,          // half a unit in the last place between 2^23 and 2^24: ties, to the even neighbour
+        0.75f,         // the same a binade lower
+        3.0f,          // exactly representable all the way up
+        1000.0f,       // twips at 100 %
+        7.0000005f,    // just above a whole number
+        0.0378f,       // millimetres at 1 %, minor step
+        1.4400001e4f,  // inches at 100 %
+    };
+    const double limits[] = {0, 1, 999.5, 1e5, 8388607, 8388608, 8388608.75, 1.6777216e7, 3e7, 1e8, 1.3e8, 1e9, 1e30};
+    for (const Single magnitude : steps) {
+        for (const Single step : {magnitude, -magnitude}) {
+            ScalePass walked{0, 0};
+            bool stopped = false;
+            for (const double farness : limits) {
+                const double limit = step > 0 ? farness : -farness;
+                while (!stopped && (step > 0 ? walked.x < limit : walked.x > limit)) {
+                    const Single next = NextPass(walked.x, step);
+                    stopped = next == walked.x;
+                    if (!stopped) {
+                        walked = {next, walked.k + 1};
+                    }
+                }
+                const ScalePass found = FirstPassReaching(step, limit);
+                EXPECT_EQ(found.x, walked.x) << "step " << step << ", limit " << limit;
+                EXPECT_EQ(found.k, walked.k) << "step " << step << ", limit " << limit;
+            }
+        }
+    }
 }
 
 TEST(ScaleFarTest, FarPassesAreDrawnWhereTheWalkFromTheVertexPutsThem) {
