@@ -1,8 +1,8 @@
 // The arrow keys move the ruler by pixels or turn it by degrees; R switches the mode; Enter opens the dialog.
 
 #include "core/input.h"
-#include "ruler/form3.h"
 #include "dialog/form2.h"
+#include "ruler/form3.h"
 
 namespace ortelo {
 

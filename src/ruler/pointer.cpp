@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/input.h"
+#include "dialog/form2.h"
 #include "dialog/menus.h"
 #include "ruler/form3.h"
-#include "dialog/form2.h"
 
 namespace ortelo {
 

@@ -47,6 +47,10 @@ VisibleSpan SpanOnScreen(const PointL& vertex, Single s, Single c, double width,
 
 }  // namespace
 
+void Form3::Form_Paint() {
+    MePaint1();
+}
+
 void Form3::MePaint1() {
     Platform& platform = session_.platform;
     Canvas& canvas = platform.RulerCanvas();

@@ -1,8 +1,8 @@
 // What a mouse action on the notification-area icon does.
 
+#include "dialog/form2.h"
 #include "dialog/menus.h"
 #include "ruler/form3.h"
-#include "dialog/form2.h"
 
 namespace ortelo {
 
