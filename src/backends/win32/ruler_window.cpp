@@ -1,11 +1,11 @@
-// The ruler window: its face painted from the record, pointer and keys turned into the core's events, the
+// The ruler window: its face drawn afresh at each paint, pointer and keys turned into the core's events, the
 // pointer shape the core asks for, and the capture that keeps a drag alive outside the shape.
 
 #include <windowsx.h>
 
+#include "app/program.h"
 #include "backends/win32/win32_platform.h"
 #include "backends/win32/window_support.h"
-#include "app/program.h"
 
 namespace ortelo::win32 {
 
@@ -48,6 +48,9 @@ LRESULT Win32Platform::OnRulerMessage(UINT message, WPARAM wParam, LPARAM lParam
         case WM_PAINT: {
             PAINTSTRUCT paint;
             HDC dc = BeginPaint(ruler_, &paint);
+            // The face of the state as it is now, not the last one drawn: a scale typed but not applied shows
+            // when the window comes back. The handler changes no control, so nothing needs mirroring after it.
+            program_->form3.Form_Paint();
             canvas_.Paint(dc, shapeBounds_, program_->form3.Line1);
             EndPaint(ruler_, &paint);
             return 0;
