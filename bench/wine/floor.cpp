@@ -1,7 +1,7 @@
 // floor: what any ruler must make the platform do per pointer move, and nothing more, so that the ruler's own
 // cost can be told from the platform's. A full-screen popup cut to a 10 x 2 cm bar; a left drag moves it, or,
-// after R, turns it about its vertex; each move sets a new 4-point shape and repaints a face of 220 lines and
-// 11 labels once, off screen over the shape's bounding box. It follows the same drag as the ruler does, so
+// after R, turns it about its vertex; each move sets a new 4-point shape and repaints its whole face of 220
+// lines and 11 labels once, off screen over the shape's bounding box. It follows the same drag as the ruler does, so
 // move_driver measures both alike (--class OrteloFloor).
 
 #include <windows.h>
@@ -57,6 +57,9 @@ void Shape(HWND window) {
         return;
     }
     state.bounds = bounds;
+    // Under Wine the new shape invalidates only the strip it uncovers, but every tick and label has moved: the
+    // whole face is painted again, once, by the UpdateWindow that follows.
+    InvalidateRect(window, nullptr, FALSE);
 }
 
 void Paint(HDC target) {
