@@ -5,11 +5,11 @@
 
 #include <commctrl.h>
 
-#include "dialog/form2_layout.h"
+#include "app/program.h"
 #include "backends/win32/text.h"
 #include "backends/win32/win32_platform.h"
 #include "backends/win32/window_support.h"
-#include "app/program.h"
+#include "dialog/form2_layout.h"
 
 namespace ortelo::win32 {
 
@@ -84,16 +84,26 @@ void Win32Platform::CreateDialogWindow() {
     ReleaseDC(dialog_, measure);
 }
 
+// The controls of a hidden dialog show nothing, so during a drag, which rewrites the fields at every move, they
+// wait: they are brought in line once the drag ends, or at once when the dialog is shown, before it shows.
 void Win32Platform::SyncDialog() {
     Form2& dialog = program_->form2;
+    if (dialog.window.visible || program_->form3.Captured() == PointerTarget::None) {
+        SyncDialogControls();
+    }
     SyncWindow(dialog_, dialog.window, dialogMirror_);
+}
+
+void Win32Platform::SyncDialogControls() {
+    Form2& dialog = program_->form2;
     for (std::size_t i = 0; i < 5; ++i) {
         const int index = static_cast<int>(i);
         SyncText(dialog_, kText1 + index, dialog.Text1[i].Text());
         SyncText(dialog_, kLabel2 + index, dialog.Label2[i].caption);
-        HWND field = GetDlgItem(dialog_, kText1 + index);
-        if ((IsWindowEnabled(field) != FALSE) != dialog.Text1[i].enabled) {
-            EnableWindow(field, dialog.Text1[i].enabled ? TRUE : FALSE);
+        // Only the core enables or disables a field, so what it was last given is what it has.
+        if (mirroredEnabled_[i] != dialog.Text1[i].enabled) {
+            mirroredEnabled_[i] = dialog.Text1[i].enabled;
+            EnableWindow(GetDlgItem(dialog_, kText1 + index), dialog.Text1[i].enabled ? TRUE : FALSE);
         }
     }
     SyncText(dialog_, kText2, dialog.Text2.Text());

@@ -56,8 +56,9 @@ LRESULT Win32Platform::OnRulerMessage(UINT message, WPARAM wParam, LPARAM lParam
             return 0;
         }
         case WM_SETCURSOR:
+            // The pointer comes in from another window, which may have set its own shape: set ours anew.
             if (LOWORD(lParam) == HTCLIENT) {
-                SetRulerCursor();
+                ShowRulerCursor(PointerNow(), true);
                 return TRUE;
             }
             break;
@@ -96,7 +97,10 @@ LRESULT Win32Platform::OnPointer(UINT message, WPARAM wParam, LPARAM lParam) {
     // The window starts at the screen's origin, so its pixels are screen pixels.
     const Single x = ToSingle(GET_X_LPARAM(lParam) * static_cast<double>(twipsPerPixelX_));
     const Single y = ToSingle(GET_Y_LPARAM(lParam) * static_cast<double>(twipsPerPixelY_));
-    const Integer shift = ModifiersNow();
+    // Shift and Ctrl come with the message; only Alt must be asked for.
+    const Integer shift =
+        static_cast<Integer>(((wParam & MK_SHIFT) != 0 ? ShiftMask : 0) | ((wParam & MK_CONTROL) != 0 ? CtrlMask : 0) |
+                             (GetKeyState(VK_MENU) < 0 ? AltMask : 0));
     Dispatch([&] {
         switch (message) {
             case WM_LBUTTONDOWN:
@@ -139,7 +143,7 @@ LRESULT Win32Platform::OnPointer(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_LBUTTONDOWN || message == WM_MBUTTONDOWN) {
         ::SetFocus(ruler_);  // the keys act on the ruler that was last clicked
     }
-    SetRulerCursor();
+    ShowRulerCursor({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, false);
     return 0;
 }
 
@@ -153,7 +157,7 @@ LRESULT Win32Platform::OnKey(UINT message, WPARAM wParam, LPARAM lParam) {
         Dispatch([&] { ruler.Form_KeyUp(keyCode, shift); });
     }
     if (ruler_ != nullptr) {
-        SetRulerCursor();  // R may have switched the mode's pointer
+        ShowRulerCursor(PointerNow(), false);  // R may have switched the mode's pointer
     }
     // Alt+F4 and the other system keys keep their usual meaning.
     if (ruler_ != nullptr && (message == WM_SYSKEYDOWN || message == WM_SYSKEYUP)) {
@@ -162,24 +166,20 @@ LRESULT Win32Platform::OnKey(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
-void Win32Platform::SetRulerCursor() {
+POINT Win32Platform::PointerNow() {
     POINT at{};
     GetCursorPos(&at);
+    return at;
+}
+
+// The shape the core asks for at that screen point; set only when it differs from the one last set, since a
+// drag asks at every move and each setting costs the platform a round trip.
+void Win32Platform::ShowRulerCursor(POINT at, bool always) {
     const Cursor shape = program_->form3.CursorAt(ToSingle(at.x * static_cast<double>(twipsPerPixelX_)),
                                                   ToSingle(at.y * static_cast<double>(twipsPerPixelY_)));
-    switch (shape) {
-        case Cursor::Rotate:
-            SetCursor(rotateCursor_);
-            break;
-        case Cursor::SizeNorthSouth:
-            SetCursor(LoadCursorW(nullptr, IDC_SIZENS));
-            break;
-        case Cursor::SizeWestEast:
-            SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
-            break;
-        default:
-            SetCursor(LoadCursorW(nullptr, IDC_ARROW));
-            break;
+    if (always || shape != shownCursor_) {
+        shownCursor_ = shape;
+        SetCursor(cursors_[static_cast<std::size_t>(shape)]);
     }
 }
 

@@ -54,7 +54,8 @@ void RegisterWindowClass(HINSTANCE instance,
 
 Win32Platform::Win32Platform(HINSTANCE instance) : instance_(instance) {
     icon_ = LoadIconW(instance, MAKEINTRESOURCEW(IDI_ORTELO));
-    rotateCursor_ = LoadCursorW(instance, MAKEINTRESOURCEW(IDC_ROTATE));
+    cursors_ = {LoadCursorW(nullptr, IDC_ARROW), LoadCursorW(instance, MAKEINTRESOURCEW(IDC_ROTATE)),
+                LoadCursorW(nullptr, IDC_SIZENS), LoadCursorW(nullptr, IDC_SIZEWE)};
     const auto buttonFace = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     // No class cursor on the ruler: it sets the pointer itself, by what lies under it.
     RegisterWindowClass(instance, kRulerClass, WindowProc<&Win32Platform::ruler_, &Win32Platform::OnRulerMessage>,

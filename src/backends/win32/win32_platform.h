@@ -5,13 +5,15 @@
 
 #include <windows.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
 
-#include "core/platform.h"
 #include "backends/win32/gdi_canvas.h"
 #include "backends/win32/window_support.h"
+#include "core/platform.h"
+#include "ruler/form3.h"
 
 namespace ortelo {
 class Program;
@@ -78,9 +80,11 @@ class Win32Platform : public Platform {
     LRESULT OnKey(UINT message, WPARAM wParam, LPARAM lParam);
     bool OnFieldChar(int controlId, WPARAM& character);
     void OnFieldLosingFocus(int controlId);
-    void SetRulerCursor();
+    static POINT PointerNow();
+    void ShowRulerCursor(POINT at, bool always);
     void CreateAboutWindow();
     void SyncDialog();
+    void SyncDialogControls();
     std::wstring ModulePath() const;
 
     void ReadScreenScale();
@@ -98,8 +102,9 @@ class Win32Platform : public Platform {
     HWND ruler_ = nullptr;
     HWND dialog_ = nullptr;
     HWND about_ = nullptr;
-    HWND dialogFocus_ = nullptr;  // the dialog's control that had the focus when it was last deactivated
-    HCURSOR rotateCursor_ = nullptr;
+    HWND dialogFocus_ = nullptr;        // the dialog's control that had the focus when it was last deactivated
+    std::array<HCURSOR, 4> cursors_{};  // by Cursor
+    Cursor shownCursor_ = Cursor::Default;
     bool validating_ = false;
     HICON icon_ = nullptr;
     HFONT dialogFont_ = nullptr;
@@ -123,6 +128,7 @@ class Win32Platform : public Platform {
     std::wstring trayTip_;
     UINT taskbarCreated_ = 0;
     std::map<int, std::string> mirroredTexts_;
+    std::array<bool, 5> mirroredEnabled_{true, true, true, true, true};  // the fields are made enabled
 };
 
 }  // namespace ortelo::win32
