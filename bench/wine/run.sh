@@ -11,7 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../tests/wine/env.sh"
 BUILD=$(realpath "${1:-$ORTELO_ROOT/build/windows}")
 ORTELO_EXE=${ORTELO_EXE:-$BUILD/Ortelo.exe}
 DRIVER=$BUILD/bench/wine/move_driver.exe
-FLOOR_EXE=$BUILD/bench/wine/floor.exe
+FLOOR_EXE=${FLOOR_EXE:-$BUILD/bench/wine/floor.exe}
 TIMING_MOVES=${TIMING_MOVES:-1000}
 MEMORY_MOVES=${MEMORY_MOVES:-100000}
 MEMORY_SECONDS=${MEMORY_SECONDS:-270}

@@ -8,7 +8,6 @@ namespace ortelo::win32 {
 
 namespace {
 
-constexpr COLORREF kMarkColour = RGB(255, 0, 0);
 constexpr int kLabelPoints = 8;
 
 int ClampToInt(double value) {
@@ -24,6 +23,16 @@ int ClampToInt(double value) {
 }
 
 }  // namespace
+
+HFONT MakeLabelFont(UINT dpi) {
+    return CreateFontW(-MulDiv(kLabelPoints, static_cast<int>(dpi), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_SWISS, L"MS Shell Dlg");
+}
+
+int FacePixel(Single twips, Single twipsPerPixel) {
+    return ClampToInt(twips / static_cast<double>(twipsPerPixel));
+}
 
 GdiCanvas::GdiCanvas() {
     calls_.reserve(4096);
@@ -61,9 +70,7 @@ void GdiCanvas::SetScale(Single twipsPerPixelX, Single twipsPerPixelY, UINT dpi)
         SelectObject(measure_, GetStockObject(SYSTEM_FONT));
         DeleteObject(font_);
     }
-    font_ = CreateFontW(-MulDiv(kLabelPoints, static_cast<int>(dpi), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        DEFAULT_PITCH | FF_SWISS, L"MS Shell Dlg");
+    font_ = MakeLabelFont(dpi);
     SelectObject(measure_, font_);
     // Labels are digits: their widths are measured once, not at every label of every move.
     for (int digit = 0; digit < 10; ++digit) {
@@ -87,23 +94,22 @@ void GdiCanvas::Line(Single x1, Single y1, Single x2, Single y2) {
     calls_.push_back({Call::Line, 0, 0, x1, y1, x2, y2, {}});
 }
 
-Single GdiCanvas::TextWidth(std::string_view text) {
+int GdiCanvas::TextPixels(std::string_view text) const {
     int pixels = 0;
-    bool digitsOnly = true;
     for (char ch : text) {
         if (ch < '0' || ch > '9') {
-            digitsOnly = false;
-            break;
+            const std::wstring wide = Widen(text);
+            SIZE size{};
+            GetTextExtentPoint32W(measure_, wide.c_str(), static_cast<int>(wide.size()), &size);
+            return size.cx;
         }
         pixels += digitWidths_[static_cast<std::size_t>(ch - '0')];
     }
-    if (!digitsOnly) {
-        const std::wstring wide = Widen(text);
-        SIZE size{};
-        GetTextExtentPoint32W(measure_, wide.c_str(), static_cast<int>(wide.size()), &size);
-        pixels = size.cx;
-    }
-    return ToSingle(static_cast<double>(pixels) * twipsPerPixelX_);
+    return pixels;
+}
+
+Single GdiCanvas::TextWidth(std::string_view text) {
+    return ToSingle(static_cast<double>(TextPixels(text)) * twipsPerPixelX_);
 }
 
 Single GdiCanvas::TextHeight(std::string_view) {
@@ -119,11 +125,11 @@ void GdiCanvas::Print(Single x, Single y, std::string_view text) {
 }
 
 int GdiCanvas::ToPixelsX(Single twips) const {
-    return ClampToInt(twips / static_cast<double>(twipsPerPixelX_));
+    return FacePixel(twips, twipsPerPixelX_);
 }
 
 int GdiCanvas::ToPixelsY(Single twips) const {
-    return ClampToInt(twips / static_cast<double>(twipsPerPixelY_));
+    return FacePixel(twips, twipsPerPixelY_);
 }
 
 void GdiCanvas::EnsureBuffer(int width, int height) {
@@ -163,29 +169,47 @@ void GdiCanvas::Paint(HDC target, const RECT& area, const std::vector<LineContro
     const HGDIOBJ oldPen = SelectObject(dc, PenOf(1));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    for (PixelSegments& segments : segments_) {
+        segments.Clear();
+    }
+    // A text's glyphs may stand out of its box by a little; a text height all round is far more than that.
+    const LONG textReach = textHeight_;
+    int pen = 1;
     wchar_t text[24];
     for (const Call& call : calls_) {
         switch (call.kind) {
             case Call::PenWidth:
-                SelectObject(dc, PenOf(call.pen));
+                pen = call.pen >= 2 ? 2 : 1;
                 break;
             case Call::Line:
-                MoveToEx(dc, ToPixelsX(call.x1), ToPixelsY(call.y1), nullptr);
-                LineTo(dc, ToPixelsX(call.x2), ToPixelsY(call.y2));
+                segments_[static_cast<std::size_t>(pen - 1)].Add({ToPixelsX(call.x1), ToPixelsY(call.y1)},
+                                                                 {ToPixelsX(call.x2), ToPixelsY(call.y2)}, area, pen);
                 break;
-            case Call::Print:
-                TextOutW(dc, ToPixelsX(call.x1), ToPixelsY(call.y1), text,
-                         MultiByteToWideChar(CP_UTF8, 0, call.text, call.textLength, text, 24));
+            case Call::Print: {
+                const int x = ToPixelsX(call.x1);
+                const int y = ToPixelsY(call.y1);
+                const std::string_view label(call.text, call.textLength);
+                if (x - textReach >= area.right || y - textReach >= area.bottom ||
+                    x + TextPixels(label) + textReach < area.left || y + textHeight_ + textReach < area.top) {
+                    break;
+                }
+                TextOutW(dc, x, y, text, MultiByteToWideChar(CP_UTF8, 0, call.text, call.textLength, text, 24));
                 break;
+            }
+        }
+    }
+    for (int width = 1; width <= 2; ++width) {
+        SelectObject(dc, PenOf(width));
+        segments_[static_cast<std::size_t>(width - 1)].Draw(dc);
+    }
+    for (const LineControl& mark : marks) {
+        if (mark.visible) {
+            segments_[2].Add({ToPixelsX(mark.x1), ToPixelsY(mark.y1)}, {ToPixelsX(mark.x2), ToPixelsY(mark.y2)}, area,
+                             1);
         }
     }
     SelectObject(dc, pens_[2]);
-    for (const LineControl& mark : marks) {
-        if (mark.visible) {
-            MoveToEx(dc, ToPixelsX(mark.x1), ToPixelsY(mark.y1), nullptr);
-            LineTo(dc, ToPixelsX(mark.x2), ToPixelsY(mark.y2));
-        }
-    }
+    segments_[2].Draw(dc);
     SelectObject(dc, oldPen);
     SelectObject(dc, oldFont);
     SetViewportOrgEx(dc, 0, 0, nullptr);
