@@ -36,10 +36,12 @@ HWND OurWindow(const wchar_t* windowClass, const wchar_t* title) {
     return nullptr;
 }
 
-// Closes each box with the program's title that this process shows, and keeps what it said.
+// Closes each box with the program's title that this process shows, and keeps what it said. Where no box has
+// come in time, the message loop of the thread that made the watcher is ended, so a program that failed to
+// say anything and runs on fails the test instead of hanging it.
 class BoxWatcher {
   public:
-    BoxWatcher() : thread_([this] { Watch(); }) {}
+    BoxWatcher() : waiting_(GetCurrentThreadId()), thread_([this] { Watch(); }) {}
     ~BoxWatcher() { Stop(); }
     BoxWatcher(const BoxWatcher&) = delete;
     BoxWatcher& operator=(const BoxWatcher&) = delete;
@@ -58,7 +60,12 @@ class BoxWatcher {
     }
 
     void Watch() {
+        const DWORD start = GetTickCount();
+        bool gaveUp = false;
         while (!stop_) {
+            if (texts_.empty() && !gaveUp && GetTickCount() - start > kGiveUpMs) {
+                gaveUp = PostThreadMessageW(waiting_, WM_QUIT, kGaveUp, 0) != FALSE;
+            }
             HWND box = OurWindow(L"#32770", kTitle);
             if (box != nullptr && IsWindowVisible(box)) {
                 wchar_t text[256] = {};
@@ -73,6 +80,10 @@ class BoxWatcher {
         }
     }
 
+    static constexpr DWORD kGiveUpMs = 15000;
+    static constexpr WPARAM kGaveUp = 99;  // not the failure code the program must end with
+
+    const DWORD waiting_;
     std::atomic<bool> stop_{false};
     std::vector<std::string> texts_;
     std::thread thread_;
