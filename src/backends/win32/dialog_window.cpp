@@ -69,7 +69,7 @@ bool Win32Platform::CreateDialogWindow() {
         return false;
     }
     const WindowDc measure(dialog_);
-    const Selection font(measure.get(), FontOrDefault(dialogFont_.get()));
+    const Selection measureFont(measure.get(), FontOrDefault(dialogFont_.get()));
     int previousParent = -1;
     for (const ControlLayout& control : kForm2Layout) {
         const NativeKind native = NativeKindOf(control, previousParent);
