@@ -122,11 +122,11 @@ void PaintEveryCall(HDC target,
     const RECT whole{0, 0, width, height};
     FillRect(dc, &whole, GetSysColorBrush(COLOR_BTNFACE));
     SetViewportOrgEx(dc, -area.left, -area.top, nullptr);
-    HFONT font = MakeLabelFont(kDpi);
+    const Font font = MakeLabelFont(kDpi);
     HPEN thin = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNTEXT));
     HPEN thick = CreatePen(PS_SOLID, 2, GetSysColor(COLOR_BTNTEXT));
     HPEN red = CreatePen(PS_SOLID, 1, kMarkColour);
-    const HGDIOBJ oldFont = SelectObject(dc, font);
+    const HGDIOBJ oldFont = SelectObject(dc, font.get());
     const HGDIOBJ oldPen = SelectObject(dc, thin);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
@@ -155,7 +155,7 @@ void PaintEveryCall(HDC target,
     SetViewportOrgEx(dc, 0, 0, nullptr);
     BitBlt(target, area.left, area.top, width, height, dc, 0, 0, SRCCOPY);
     SelectObject(dc, oldBitmap);
-    for (HGDIOBJ object : {static_cast<HGDIOBJ>(bitmap), static_cast<HGDIOBJ>(font), static_cast<HGDIOBJ>(thin),
+    for (HGDIOBJ object : {static_cast<HGDIOBJ>(bitmap), static_cast<HGDIOBJ>(thin),
                            static_cast<HGDIOBJ>(thick), static_cast<HGDIOBJ>(red)}) {
         DeleteObject(object);
     }
