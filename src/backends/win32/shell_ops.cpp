@@ -139,8 +139,16 @@ int Win32Platform::PopupMenu(FormId owner, const Menu& menu) {
     return chosen - 1;
 }
 
+// Asked for at start, the icon is added once the ruler is on the screen (CompleteStart).
 void Win32Platform::TrayAdd(std::string_view tip) {
     trayTip_ = Widen(tip);
+    trayWanted_ = true;
+    if (started_) {
+        AddTrayIcon();
+    }
+}
+
+void Win32Platform::AddTrayIcon() {
     NOTIFYICONDATAW data{};
     data.cbSize = sizeof data;
     data.hWnd = owner_;
@@ -158,6 +166,7 @@ void Win32Platform::TrayAdd(std::string_view tip) {
 }
 
 void Win32Platform::TrayDelete() {
+    trayWanted_ = false;
     if (!trayAdded_) {
         return;
     }
@@ -181,7 +190,7 @@ LRESULT Win32Platform::OnOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam
     if (message == taskbarCreated_ && trayAdded_) {
         // A restarted shell has forgotten the icon; without it a hidden ruler could not be reached again.
         trayAdded_ = false;
-        TrayAdd(Narrow(trayTip_));
+        AddTrayIcon();
         return 0;
     }
     return DefWindowProcW(owner_, message, wParam, lParam);

@@ -97,11 +97,14 @@ class Win32Platform : public Platform {
     bool CreateMainWindows();
     void MakeFonts();
     bool CreateDialogWindow();
+    void CompleteStart();
     bool FailToStart(const char* what);
+    void EndWith(const char* what);
     void ShowFailure(const char* what);
     void ReadScreenScale();
     void Sync();
     void SyncAbout();
+    void AddTrayIcon();
     void SyncWindow(HWND window, const WindowState& state, WindowState& mirrored);
     void SyncText(HWND parent, int controlId, const std::string& text);
     void SyncCheck(int controlId, bool checked);
@@ -138,6 +141,8 @@ class Win32Platform : public Platform {
     WindowState rulerMirror_ = kNothingMirrored;
     WindowState dialogMirror_ = kNothingMirrored;
     WindowState aboutMirror_ = kNothingMirrored;
+    bool started_ = false;  // the ruler has been painted once, and the dialog and the icon made after it
+    bool trayWanted_ = false;
     bool trayAdded_ = false;
     std::wstring trayTip_;
     UINT taskbarCreated_ = 0;
