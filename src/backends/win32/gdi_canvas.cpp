@@ -1,7 +1,5 @@
 #include "backends/win32/gdi_canvas.h"
 
-#include <cmath>
-
 #include "backends/win32/text.h"
 #include "backends/win32/window_support.h"
 
@@ -20,7 +18,11 @@ int ClampToInt(double value) {
     if (!(value < kFar)) {
         return static_cast<int>(kFar);
     }
-    return static_cast<int>(std::lround(value));
+    // Half away from zero, as std::lround, without its library call: this runs four times a line, and a face at
+    // a small scale has a hundred thousand lines. The rest is exact, the value being far below 2^52.
+    const int whole = static_cast<int>(value);
+    const double rest = value - whole;
+    return rest >= 0.5 ? whole + 1 : rest <= -0.5 ? whole - 1 : whole;
 }
 
 }  // namespace
