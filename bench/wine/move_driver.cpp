@@ -282,6 +282,10 @@ int Drag(const Options& options, HWND window, HANDLE process, RECT start) {
         PostMessageW(window, WM_KEYUP, 'R', 1 | (0x13 << 16) | (3u << 30));
         WaitForInputIdle(process, kHandlerTimeoutMs);
     }
+    // The system's own pointer, parked where no drag comes: when a window moves under it, the system tells the
+    // window where it is, with no button held, and the ruler would take that for the end of its drag.
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+    Sleep(500);  // the news of the parking reaches the windows before the drag begins
     const Memory before = MemoryOf(process);
     if (!Send(window, WM_LBUTTONDOWN, MK_LBUTTON, press)) {
         std::printf("FAIL the press was not handled\n");
