@@ -3,16 +3,20 @@
 
 #include <string>
 
-#include "backends/fake/fake_platform.h"
 #include "app/program.h"
+#include "backends/fake/fake_platform.h"
 
 namespace ortelo {
 
 struct StartedRuler {
-    explicit StartedRuler(std::string commandLine = "", FakeScreen screen = {}, char decimalSeparator = '.')
+    explicit StartedRuler(std::string commandLine = "",
+                          FakeScreen screen = {},
+                          char decimalSeparator = '.',
+                          FrameExtent frame = {})
         : platform(screen), program(platform) {
         platform.commandLine = std::move(commandLine);
         platform.decimalSeparator = decimalSeparator;
+        platform.frame = frame;
         program.Start();
     }
 

@@ -61,6 +61,33 @@ TEST(StartupTest, WindowsAreLoadedPlacedAndMadeTopmostInOrder) {
     EXPECT_EQ(r.dialog.window.height, kForm2Height);
 }
 
+// The free tenth and fifth are of the window the user sees: its frame and title bar count. A frame the
+// placement left out would put the dialog 1.2 frames too low and 1.1 frames too far right.
+TEST(StartupTest, DialogPlacementCountsTheFrame) {
+    struct Case {
+        FakeScreen screen;
+        FrameExtent frame;
+        Single left;
+        Single top;
+    };
+    const Case cases[] = {
+        // 96 DPI, a frame of 6 x 29 pixels: outer 5070 x 4230 twips.
+        {{1920, 1080, 15, 15}, {90, 435}, ToSingle(28800 - 5070 * 1.1), ToSingle(16200 - 4230 * 1.2)},
+        // 120 DPI, a frame of 8 x 36 pixels: outer 5076 x 4227 twips.
+        {{1920, 1080, 12, 12}, {96, 432}, ToSingle(23040 - 5076 * 1.1), ToSingle(12960 - 4227 * 1.2)},
+        // No frame at all: the client area is the window.
+        {{1920, 1080, 15, 15}, {0, 0}, ToSingle(28800 - 4980 * 1.1), ToSingle(16200 - 3795 * 1.2)},
+    };
+    for (const Case& c : cases) {
+        StartedRuler r("", c.screen, '.', c.frame);
+        EXPECT_EQ(r.dialog.window.left, c.left) << c.frame.width;
+        EXPECT_EQ(r.dialog.window.top, c.top) << c.frame.height;
+        // The window keeps its designed client size; only its place takes the frame into account.
+        EXPECT_EQ(r.dialog.window.width, kForm2Width);
+        EXPECT_EQ(r.dialog.window.height, kForm2Height);
+    }
+}
+
 TEST(StartupTest, IconTrayAndTemplateMarkAreSetUp) {
     StartedRuler r;
     EXPECT_TRUE(r.platform.trayShown);

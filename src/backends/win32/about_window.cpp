@@ -1,17 +1,16 @@
 // The About box: made from the core's texts each time it is loaded, shown modal, destroyed when unloaded.
 
+#include "app/program.h"
 #include "backends/win32/text.h"
 #include "backends/win32/win32_platform.h"
 #include "backends/win32/window_support.h"
-#include "app/program.h"
 
 namespace ortelo::win32 {
 
 void Win32Platform::CreateAboutWindow() {
     const Form7& about = program_->form7;
     const auto px = [this](Long twips) { return ToPixels(twips, twipsPerPixelX_); };
-    about_ = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST | WS_EX_CONTROLPARENT, kAboutClass,
-                             Widen(about.caption).c_str(), WS_POPUP | WS_CAPTION,
+    about_ = CreateWindowExW(kBoxExStyle, kAboutClass, Widen(about.caption).c_str(), kBoxStyle,
                              ToPixels(about.window.left, twipsPerPixelX_), ToPixels(about.window.top, twipsPerPixelY_),
                              px(kForm7Width), ToPixels(kForm7Height, twipsPerPixelY_),
                              dialog_ != nullptr ? dialog_ : owner_, nullptr, instance_, this);
