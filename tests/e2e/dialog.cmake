@@ -10,3 +10,7 @@ ortelo_e2e(about 96 about.sh)
 ortelo_e2e(new_ruler 96 new_ruler.sh)
 # Blanks and the characters a command line or a shell could take for its own.
 ortelo_e2e(new_ruler.odd_folder 96 new_ruler.sh "a b & c ^ 100% (x)")
+# How the dialog looks at both DPIs the cases start under, and how it keeps the focus.
+ortelo_e2e(dialog.look 96 dialog_look.sh 96)
+ortelo_e2e(dialog.look_120dpi 120 dialog_look.sh 120)
+ortelo_e2e(dialog.focus 96 dialog_focus.sh)

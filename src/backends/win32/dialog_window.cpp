@@ -5,11 +5,11 @@
 
 #include <commctrl.h>
 
-#include "dialog/form2_layout.h"
+#include "app/program.h"
 #include "backends/win32/text.h"
 #include "backends/win32/win32_platform.h"
 #include "backends/win32/window_support.h"
-#include "app/program.h"
+#include "dialog/form2_layout.h"
 
 namespace ortelo::win32 {
 
@@ -19,15 +19,51 @@ bool IsNumberField(int id) {
     return (id >= kText1 && id < kText1 + 5) || id == kText2;
 }
 
+bool IsText1(HWND control) {
+    const int id = GetDlgCtrlID(control);
+    return id >= kText1 && id < kText1 + 5;
+}
+
+// An autosize label takes the size of its caption in its own font. A last letter that reaches past its
+// advance (a negative C width) would lose its edge, so that overhang is counted too.
+void FitLabel(HWND label) {
+    const std::wstring caption = WindowText(label);
+    HDC dc = GetDC(label);
+    const HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+    ABC last{};
+    if (!caption.empty() && GetCharABCWidthsW(dc, caption.back(), caption.back(), &last) && last.abcC < 0) {
+        size.cx -= last.abcC;
+    }
+    SelectObject(dc, oldFont);
+    ReleaseDC(label, dc);
+    SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The presses that move the focus to the control they land on: a left press on anything but a label or a
+// frame, and a right one on a text field, whose context menu takes the focus. (An option that is not
+// selected has no tab stop, yet a click gives it the focus.)
+bool TakesFocusOnPress(const MSG& message) {
+    const bool enabled = IsWindowEnabled(message.hwnd) != FALSE;
+    const bool focusable = (SendMessageW(message.hwnd, WM_GETDLGCODE, 0, 0) & DLGC_STATIC) == 0;
+    switch (message.message) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            return enabled && focusable;
+        case WM_RBUTTONDOWN:
+            return enabled && IsNumberField(GetDlgCtrlID(message.hwnd));
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 void Win32Platform::CreateDialogWindow() {
-    dialog_ = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_TOPMOST, kDialogClass,
-                              Widen(kForm2Caption).c_str(), WS_POPUP | WS_CAPTION, 0, 0,
+    dialog_ = CreateWindowExW(kBoxExStyle, kDialogClass, Widen(kForm2Caption).c_str(), kBoxStyle, 0, 0,
                               ToPixels(kForm2Width, twipsPerPixelX_), ToPixels(kForm2Height, twipsPerPixelY_), owner_,
                               nullptr, instance_, this);
-    HDC measure = GetDC(dialog_);
-    const HGDIOBJ oldFont = SelectObject(measure, dialogFont_);
     int previousParent = -1;
     for (const ControlLayout& control : kForm2Layout) {
         Long left = control.left;
@@ -39,7 +75,7 @@ void Win32Platform::CreateDialogWindow() {
             }
         }
         const std::wstring caption = Widen(control.caption);
-        int width = ToPixels(control.width, twipsPerPixelX_);
+        const int width = ToPixels(control.width, twipsPerPixelX_);
         const int height = ToPixels(control.height, twipsPerPixelY_);
         const wchar_t* windowClass = L"BUTTON";
         DWORD style = WS_CHILD | WS_VISIBLE;
@@ -48,13 +84,9 @@ void Win32Platform::CreateDialogWindow() {
             case ControlKind::Frame:
                 style |= BS_GROUPBOX;
                 break;
-            case ControlKind::Label: {
+            case ControlKind::Label:
                 windowClass = L"STATIC";
-                SIZE size{};
-                GetTextExtentPoint32W(measure, caption.c_str(), static_cast<int>(caption.size()), &size);
-                width = size.cx;
                 break;
-            }
             case ControlKind::TextBox:
                 windowClass = L"EDIT";
                 style |= WS_TABSTOP | ES_AUTOHSCROLL | WS_GROUP;
@@ -73,6 +105,9 @@ void Win32Platform::CreateDialogWindow() {
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
         SendMessageW(child, WM_SETFONT,
                      reinterpret_cast<WPARAM>(control.kind == ControlKind::Button ? buttonFont_ : dialogFont_), FALSE);
+        if (control.kind == ControlKind::Label) {
+            FitLabel(child);
+        }
         if (control.id == kText2) {
             SendMessageW(child, EM_LIMITTEXT, kText2MaxLength, 0);
         }
@@ -80,8 +115,7 @@ void Win32Platform::CreateDialogWindow() {
             SetWindowSubclass(child, FieldProc, static_cast<UINT_PTR>(control.id), reinterpret_cast<DWORD_PTR>(this));
         }
     }
-    SelectObject(measure, oldFont);
-    ReleaseDC(dialog_, measure);
+    SendMessageW(dialog_, DM_SETDEFID, kCommand2, 0);
 }
 
 void Win32Platform::SyncDialog() {
@@ -90,7 +124,9 @@ void Win32Platform::SyncDialog() {
     for (std::size_t i = 0; i < 5; ++i) {
         const int index = static_cast<int>(i);
         SyncText(dialog_, kText1 + index, dialog.Text1[i].Text());
-        SyncText(dialog_, kLabel2 + index, dialog.Label2[i].caption);
+        if (SyncText(dialog_, kLabel2 + index, dialog.Label2[i].caption)) {
+            FitLabel(GetDlgItem(dialog_, kLabel2 + index));
+        }
         HWND field = GetDlgItem(dialog_, kText1 + index);
         if ((IsWindowEnabled(field) != FALSE) != dialog.Text1[i].enabled) {
             EnableWindow(field, dialog.Text1[i].enabled ? TRUE : FALSE);
@@ -137,19 +173,38 @@ bool Win32Platform::OnFieldChar(int controlId, WPARAM& character) {
     return key != 0;
 }
 
-// A field's text is checked when the focus moves to another control of the dialog; a malformed one keeps it.
-void Win32Platform::OnFieldLosingFocus(int controlId) {
-    HWND next = GetFocus();
-    if (validating_ || next == nullptr || GetParent(next) != dialog_) {
-        return;
+// A field's text is checked when the focus is about to leave it for another control of the dialog, as a
+// press, Tab or the dialog manager would move it; a malformed text keeps the focus where it is.
+bool Win32Platform::MayLeaveField(HWND next) {
+    HWND field = GetFocus();
+    if (field == nullptr || field == next || GetParent(field) != dialog_ || !IsText1(field) || next == nullptr ||
+        GetParent(next) != dialog_) {
+        return true;
     }
-    validating_ = true;
     bool keep = false;
-    Dispatch([&] { program_->form2.Text1_Validate(controlId - kText1, keep); });
+    Dispatch([&] { program_->form2.Text1_Validate(GetDlgCtrlID(field) - kText1, keep); });
     if (keep) {
-        ::SetFocus(GetDlgItem(dialog_, controlId));
+        ::SetFocus(field);
     }
-    validating_ = false;
+    return !keep;
+}
+
+// A press that would take the focus from a malformed field never reaches its control: the control would
+// take the capture after the warning had eaten the release, and keep it.
+bool Win32Platform::MayReach(const MSG& message) {
+    if (message.hwnd == dialog_ || !IsChild(dialog_, message.hwnd) || !TakesFocusOnPress(message)) {
+        return true;
+    }
+    return MayLeaveField(message.hwnd);
+}
+
+// The dialog manager gives the default look to a push button that the keyboard brings the focus to, and back
+// to `Command2` when the focus goes on by the keyboard; a click into a field or on an option gives it back too.
+void Win32Platform::ShowApplyAsDefault() {
+    HWND apply = GetDlgItem(dialog_, kCommand2);
+    if ((SendMessageW(apply, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) == 0) {
+        SendMessageW(dialog_, DM_SETDEFID, kCommand2, 0);
+    }
 }
 
 LRESULT Win32Platform::OnDialogMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -158,18 +213,18 @@ LRESULT Win32Platform::OnDialogMessage(UINT message, WPARAM wParam, LPARAM lPara
         case WM_COMMAND: {
             const int id = LOWORD(wParam);
             const int code = HIWORD(wParam);
+            const bool isOption = (id >= kOption1 && id < kOption1 + 6) || (id >= kOption2 && id < kOption2 + 2);
+            if (code == EN_SETFOCUS || (code == BN_CLICKED && isOption)) {
+                ShowApplyAsDefault();
+            }
             if (syncing_) {
                 return 0;
             }
             if (code == EN_CHANGE && IsNumberField(id)) {
-                wchar_t text[256];
-                GetDlgItemTextW(dialog_, id, text, 256);
-                std::string typed = Narrow(text);
+                std::string typed = Narrow(WindowText(reinterpret_cast<HWND>(lParam)));
                 mirroredTexts_[id] = typed;
                 TextBox& field = id == kText2 ? dialog.Text2 : dialog.Text1[static_cast<std::size_t>(id - kText1)];
                 Dispatch([&field, &typed] { field.SetText(typed); });
-            } else if (code == EN_KILLFOCUS && id >= kText1 && id < kText1 + 5) {
-                OnFieldLosingFocus(id);
             } else if (code == BN_CLICKED && (id == kCommand2 || id == IDOK)) {
                 Dispatch([&dialog] { dialog.Command2_Click(); });
             } else if (code == BN_CLICKED && (id == kCommand1 || id == IDCANCEL)) {
@@ -180,6 +235,15 @@ LRESULT Win32Platform::OnDialogMessage(UINT message, WPARAM wParam, LPARAM lPara
                 Dispatch([&dialog, id] { dialog.SelectOption2(id - kOption2); });
             }
             return 0;
+        }
+        case WM_NEXTDLGCTL: {
+            // Tab and Shift+Tab, or the dialog manager naming the control itself.
+            HWND next = lParam != 0 ? reinterpret_cast<HWND>(wParam)
+                                    : GetNextDlgTabItem(dialog_, GetFocus(), wParam != 0 ? TRUE : FALSE);
+            if (!MayLeaveField(next)) {
+                return 0;
+            }
+            break;
         }
         case WM_ACTIVATE:
             // As a dialog does: the control that had the focus gets it back when the window is active again.
@@ -199,7 +263,7 @@ LRESULT Win32Platform::OnDialogMessage(UINT message, WPARAM wParam, LPARAM lPara
         default:
             break;
     }
-    return DefWindowProcW(dialog_, message, wParam, lParam);
+    return DefDlgProcW(dialog_, message, wParam, lParam);
 }
 
 }  // namespace ortelo::win32

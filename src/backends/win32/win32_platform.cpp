@@ -37,10 +37,12 @@ void RegisterWindowClass(HINSTANCE instance,
                          WNDPROC procedure,
                          HICON icon,
                          UINT style,
-                         HBRUSH background) {
+                         HBRUSH background,
+                         int extraBytes = 0) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = style;
+    windowClass.cbWndExtra = extraBytes;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
     windowClass.hIcon = icon;
@@ -59,8 +61,9 @@ Win32Platform::Win32Platform(HINSTANCE instance) : instance_(instance) {
     // No class cursor on the ruler: it sets the pointer itself, by what lies under it.
     RegisterWindowClass(instance, kRulerClass, WindowProc<&Win32Platform::ruler_, &Win32Platform::OnRulerMessage>,
                         icon_, CS_DBLCLKS, nullptr);
+    // The dialog is the dialog manager's: it keeps the default button and moves the focus by the keyboard.
     RegisterWindowClass(instance, kDialogClass, WindowProc<&Win32Platform::dialog_, &Win32Platform::OnDialogMessage>,
-                        icon_, 0, buttonFace);
+                        icon_, 0, buttonFace, DLGWINDOWEXTRA);
     RegisterWindowClass(instance, kAboutClass, WindowProc<&Win32Platform::about_, &Win32Platform::OnAboutMessage>,
                         icon_, 0, buttonFace);
     RegisterWindowClass(instance, kOwnerClass, WindowProc<&Win32Platform::owner_, &Win32Platform::OnOwnerMessage>,
@@ -133,6 +136,16 @@ char Win32Platform::DecimalSeparator() {
     wchar_t separator[4] = {};
     GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4);
     return separator[0] > 0 && separator[0] < 128 ? static_cast<char>(separator[0]) : '.';
+}
+
+FrameExtent Win32Platform::FrameOf(FormId form) {
+    if (form == FormId::Ruler) {
+        return {};  // a bare popup
+    }
+    RECT outer{0, 0, 0, 0};
+    AdjustWindowRectEx(&outer, kBoxStyle, FALSE, kBoxExStyle);
+    return {ToSingle((outer.right - outer.left) * static_cast<double>(twipsPerPixelX_)),
+            ToSingle((outer.bottom - outer.top) * static_cast<double>(twipsPerPixelY_))};
 }
 
 void Win32Platform::SetTopmost(FormId form) {
@@ -209,12 +222,15 @@ void Win32Platform::SyncWindow(HWND window, const WindowState& state, WindowStat
     mirrored = state;
 }
 
-void Win32Platform::SyncText(HWND parent, int controlId, const std::string& text) {
+// True when the control was given a new text.
+bool Win32Platform::SyncText(HWND parent, int controlId, const std::string& text) {
     std::string& mirrored = mirroredTexts_[controlId];
-    if (mirrored != text) {
-        mirrored = text;
-        SetDlgItemTextW(parent, controlId, Widen(text).c_str());
+    if (mirrored == text) {
+        return false;
     }
+    mirrored = text;
+    SetDlgItemTextW(parent, controlId, Widen(text).c_str());
+    return true;
 }
 
 // Brings every native window in line with the core's state; a window the core unloaded is destroyed.
@@ -251,6 +267,9 @@ int Win32Platform::Run() {
     Sync();
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (dialog_ != nullptr && !MayReach(message)) {
+            continue;
+        }
         if (dialog_ != nullptr && IsDialogMessageW(dialog_, &message)) {
             continue;
         }

@@ -9,9 +9,9 @@
 #include <map>
 #include <string>
 
-#include "core/platform.h"
 #include "backends/win32/gdi_canvas.h"
 #include "backends/win32/window_support.h"
+#include "core/platform.h"
 
 namespace ortelo {
 class Program;
@@ -36,6 +36,7 @@ class Win32Platform : public Platform {
     Single TwipsPerPixelY() override { return twipsPerPixelY_; }
     char DecimalSeparator() override;
     std::string CommandLineArgument() override;
+    FrameExtent FrameOf(FormId form) override;
     void SetTopmost(FormId form) override;
     void SetRulerShape(const PointL (&corners)[4]) override;
     Canvas& RulerCanvas() override { return canvas_; }
@@ -77,7 +78,9 @@ class Win32Platform : public Platform {
     LRESULT OnPointer(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnKey(UINT message, WPARAM wParam, LPARAM lParam);
     bool OnFieldChar(int controlId, WPARAM& character);
-    void OnFieldLosingFocus(int controlId);
+    bool MayReach(const MSG& message);
+    bool MayLeaveField(HWND next);
+    void ShowApplyAsDefault();
     void SetRulerCursor();
     void CreateAboutWindow();
     void SyncDialog();
@@ -87,7 +90,7 @@ class Win32Platform : public Platform {
     void CreateDialogWindow();
     void Sync();
     void SyncWindow(HWND window, const WindowState& state, WindowState& mirrored);
-    void SyncText(HWND parent, int controlId, const std::string& text);
+    bool SyncText(HWND parent, int controlId, const std::string& text);
     void SyncCheck(int controlId, bool checked);
     int ToPixels(Single twips, Single twipsPerPixel) const;
     HWND WindowOf(FormId form) const;
@@ -100,7 +103,6 @@ class Win32Platform : public Platform {
     HWND about_ = nullptr;
     HWND dialogFocus_ = nullptr;  // the dialog's control that had the focus when it was last deactivated
     HCURSOR rotateCursor_ = nullptr;
-    bool validating_ = false;
     HICON icon_ = nullptr;
     HFONT dialogFont_ = nullptr;
     HFONT buttonFont_ = nullptr;

@@ -8,7 +8,7 @@
 //     region                         the ruler's shape: bounding box and rectangles
 //     expect-region WxH TPP ANGLE    the shape equals the start polygon on a WxH pixel screen
 //     expect-face PGM WxH TPP ANGLE  the screenshot shows the start face of that ruler
-//     and the commands of dialog_commands.h and interaction_commands.h
+//     and the commands of dialog_commands.h, dialog_look.h and interaction_commands.h
 //
 // Exit status: 0 when the check holds, 1 when it does not, 2 for a wrong command line.
 
@@ -20,6 +20,7 @@
 #include <string>
 
 #include "dialog_commands.h"
+#include "dialog_look.h"
 #include "face_check.h"
 #include "geometry.h"
 #include "gray_image.h"
@@ -38,7 +39,7 @@ int Usage() {
     std::cerr << "usage: e2e_driver [--desktop NAME] launch EXE [ARGUMENT] | wait-ruler SECONDS |\n"
                  "       window ruler|params | texts ID... | region | expect-region WxH TPP ANGLE |\n"
                  "       expect-face PGM WxH TPP ANGLE |\n"
-                 "       the commands of dialog_commands.h and interaction_commands.h\n";
+                 "       the commands of dialog_commands.h, dialog_look.h and interaction_commands.h\n";
     return kUsage;
 }
 
@@ -167,6 +168,9 @@ int Run(int argc, wchar_t** argv) {
         return ExpectFace(argv[1], placement);
     }
     if (const auto verdict = e2e::RunDialogCommand(argc, argv)) {
+        return *verdict ? kPass : kFail;
+    }
+    if (const auto verdict = e2e::RunDialogLookCommand(argc, argv)) {
         return *verdict ? kPass : kFail;
     }
     if (const auto verdict = e2e::RunInteractionCommand(argc, argv)) {
