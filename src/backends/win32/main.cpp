@@ -2,8 +2,8 @@
 
 #include <commctrl.h>
 
-#include "app/program.h"
 #include "backends/win32/win32_platform.h"
+#include "app/program.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};

@@ -3,9 +3,9 @@
 
 #include <windowsx.h>
 
-#include "app/program.h"
 #include "backends/win32/win32_platform.h"
 #include "backends/win32/window_support.h"
+#include "app/program.h"
 
 namespace ortelo::win32 {
 

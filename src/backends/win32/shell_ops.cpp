@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/program.h"
 #include "backends/win32/text.h"
 #include "backends/win32/win32_platform.h"
 #include "backends/win32/window_support.h"
 #include "resource_ids.h"
+#include "app/program.h"
 
 namespace ortelo::win32 {
 
