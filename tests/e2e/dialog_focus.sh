@@ -53,27 +53,37 @@ keys_to "$DIALOG" Return
 expect_fields "Enter there applies and keeps the dialog open" 1000=12
 check "the dialog stays" driver wait-window params shown 0
 
-# BUTTON NAME: a malformed X, then a press on the button; its command must not run.
+# TARGET TEXT: a malformed text in the X field, then the focus sent elsewhere by a click on a button, an
+# option or another field, or by Tab. Nothing but the warning may come of it: the unit stays, the click's
+# control gets neither the focus nor the capture, and the field can be corrected at once.
 x=${FIELD[x]}
-set_field "$x" --5
-click_control "$APPLY_BUTTON"
-expect_one_warning "a click on \"Применить\" with \"--5\" in the X field" "$x"
-expect_fields "the text stays as typed" "$x=--5"
-correct_field "$x" 5
-click_control "$APPLY_BUTTON"
-expect_fields "once well-formed, \"Применить\" applies it" "$x=5"
-check "without a warning" driver wait-window message-box gone 0
+while read -r target text; do
+    set_field "$x" "$text"
+    case $target in
+        tab) keys_to "$DIALOG" Tab ;;
+        *) click_control "$target" ;;
+    esac
+    expect_one_warning "sending the focus to $target with \"$text\" in the X field" "$x"
+    expect_fields "the text stays as typed" "$x=$text"
+    expect_checks "the unit stays centimetres" "$CM_OPTION=1" "$MM_OPTION=0"
+    correct_field "$x" 5
+done <<TARGETS
+$APPLY_BUTTON --5
+$MM_OPTION 1.2.3
+${FIELD[length]} 1.5-3
+tab .5-
+TARGETS
 
-set_field "$x" 1.2.3
-click_control "$MM_OPTION"
-expect_one_warning "a click on \"мм\" with \"1.2.3\" in the X field" "$x"
-expect_checks "the unit stays centimetres" "$CM_OPTION=1" "$MM_OPTION=0"
+set_field "$x" --5
 read -r left top < <(driver window params | sed -n 's/^rect=\([0-9-]*\),\([0-9-]*\),.*/\1 \2/p')
 click_at $((left + 60)) $((top + 10))
 correct_field "$x" 7
 check "a click on the title bar brought none either" driver wait-window message-box gone 0
 click_control "$MM_OPTION"
-expect_fields "once well-formed, \"мм\" takes the focus and rewrites the fields" "$x=70" 960=мм
+expect_fields "once well-formed, \"мм\" rewrites the fields" "$x=70" 960=мм
+check "without a warning" driver wait-window message-box gone 0
+click_control "$APPLY_BUTTON"
+expect_fields "and \"Применить\" applies them" "$x=70"
 check "without a warning" driver wait-window message-box gone 0
 
 # A text pasted from the context menu passes no key filter and may be far longer than anything typed.

@@ -41,21 +41,21 @@ void FitLabel(HWND label) {
     SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The presses that move the focus to the control they land on: a left press on anything but a label or a
+bool IsPress(UINT message) {
+    return message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDOWN;
+}
+
+// Whether a press moves the focus to the control it lands on: a left press on anything but a label or a
 // frame, and a right one on a text field, whose context menu takes the focus. (An option that is not
 // selected has no tab stop, yet a click gives it the focus.)
-bool TakesFocusOnPress(const MSG& message) {
-    const bool enabled = IsWindowEnabled(message.hwnd) != FALSE;
-    const bool focusable = (SendMessageW(message.hwnd, WM_GETDLGCODE, 0, 0) & DLGC_STATIC) == 0;
-    switch (message.message) {
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
-            return enabled && focusable;
-        case WM_RBUTTONDOWN:
-            return enabled && IsNumberField(GetDlgCtrlID(message.hwnd));
-        default:
-            return false;
+bool TakesFocusOnPress(const MSG& press) {
+    if (IsWindowEnabled(press.hwnd) == FALSE) {
+        return false;
     }
+    if (press.message == WM_RBUTTONDOWN) {
+        return IsNumberField(GetDlgCtrlID(press.hwnd));
+    }
+    return (SendMessageW(press.hwnd, WM_GETDLGCODE, 0, 0) & DLGC_STATIC) == 0;
 }
 
 }  // namespace
@@ -192,7 +192,9 @@ bool Win32Platform::MayLeaveField(HWND next) {
 // A press that would take the focus from a malformed field never reaches its control: the control would
 // take the capture after the warning had eaten the release, and keep it.
 bool Win32Platform::MayReach(const MSG& message) {
-    if (message.hwnd == dialog_ || !IsChild(dialog_, message.hwnd) || !TakesFocusOnPress(message)) {
+    // Every message of the program passes here, the ruler's pointer moves too: the cheap test comes first.
+    if (!IsPress(message.message) || message.hwnd == dialog_ || !IsChild(dialog_, message.hwnd) ||
+        !TakesFocusOnPress(message)) {
         return true;
     }
     return MayLeaveField(message.hwnd);
