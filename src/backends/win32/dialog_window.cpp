@@ -28,16 +28,16 @@ bool IsText1(HWND control) {
 // advance (a negative C width) would lose its edge, so that overhang is counted too.
 void FitLabel(HWND label) {
     const std::wstring caption = WindowText(label);
-    HDC dc = GetDC(label);
-    const HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
     SIZE size{};
-    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
-    ABC last{};
-    if (!caption.empty() && GetCharABCWidthsW(dc, caption.back(), caption.back(), &last) && last.abcC < 0) {
-        size.cx -= last.abcC;
+    {
+        const WindowDc dc(label);
+        const Selection font(dc.get(), reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
+        GetTextExtentPoint32W(dc.get(), caption.c_str(), static_cast<int>(caption.size()), &size);
+        ABC last{};
+        if (!caption.empty() && GetCharABCWidthsW(dc.get(), caption.back(), caption.back(), &last) && last.abcC < 0) {
+            size.cx -= last.abcC;
+        }
     }
-    SelectObject(dc, oldFont);
-    ReleaseDC(label, dc);
     SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -58,53 +58,70 @@ bool TakesFocusOnPress(const MSG& press) {
     return (SendMessageW(press.hwnd, WM_GETDLGCODE, 0, 0) & DLGC_STATIC) == 0;
 }
 
+// A place in the table is relative to the control's frame; the native child's is relative to the dialog.
+POINT DialogPlaceOf(const ControlLayout& control) {
+    Long left = control.left;
+    Long top = control.top;
+    for (const ControlLayout& frame : kForm2Layout) {
+        if (frame.id == control.parent) {
+            left += frame.left;
+            top += frame.top;
+        }
+    }
+    return {left, top};
+}
+
+struct NativeKind {
+    const wchar_t* windowClass;
+    DWORD style;
+    DWORD exStyle;
+};
+
+// The native control of a kind of the table. Options of one frame make one group: the first of each starts it.
+NativeKind NativeKindOf(const ControlLayout& control, int previousParent) {
+    constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+    switch (control.kind) {
+        case ControlKind::Frame:
+            return {L"BUTTON", kChild | BS_GROUPBOX, 0};
+        case ControlKind::Label:
+            return {L"STATIC", kChild, 0};
+        case ControlKind::TextBox:
+            return {L"EDIT", kChild | WS_TABSTOP | ES_AUTOHSCROLL | WS_GROUP, WS_EX_CLIENTEDGE};
+        case ControlKind::Option:
+            return {L"BUTTON",
+                    kChild | WS_TABSTOP | BS_AUTORADIOBUTTON | (control.parent != previousParent ? WS_GROUP : 0), 0};
+        case ControlKind::Button:
+            return {L"BUTTON",
+                    kChild | WS_TABSTOP | WS_GROUP | (control.id == kCommand2 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), 0};
+    }
+    return {L"STATIC", kChild, 0};
+}
+
 }  // namespace
 
-void Win32Platform::CreateDialogWindow() {
+bool Win32Platform::CreateDialogWindow() {
     dialog_ = CreateWindowExW(kBoxExStyle, kDialogClass, Widen(kForm2Caption).c_str(), kBoxStyle, 0, 0,
                               ToPixels(kForm2Width, twipsPerPixelX_), ToPixels(kForm2Height, twipsPerPixelY_), owner_,
                               nullptr, instance_, this);
+    if (dialog_ == nullptr) {
+        return false;
+    }
     int previousParent = -1;
     for (const ControlLayout& control : kForm2Layout) {
-        Long left = control.left;
-        Long top = control.top;
-        for (const ControlLayout& frame : kForm2Layout) {
-            if (frame.id == control.parent) {
-                left += frame.left;
-                top += frame.top;
-            }
-        }
-        const std::wstring caption = Widen(control.caption);
-        const int width = ToPixels(control.width, twipsPerPixelX_);
-        const int height = ToPixels(control.height, twipsPerPixelY_);
-        const wchar_t* windowClass = L"BUTTON";
-        DWORD style = WS_CHILD | WS_VISIBLE;
-        DWORD exStyle = 0;
-        switch (control.kind) {
-            case ControlKind::Frame:
-                style |= BS_GROUPBOX;
-                break;
-            case ControlKind::Label:
-                windowClass = L"STATIC";
-                break;
-            case ControlKind::TextBox:
-                windowClass = L"EDIT";
-                style |= WS_TABSTOP | ES_AUTOHSCROLL | WS_GROUP;
-                exStyle = WS_EX_CLIENTEDGE;
-                break;
-            case ControlKind::Option:
-                style |= WS_TABSTOP | BS_AUTORADIOBUTTON | (control.parent != previousParent ? WS_GROUP : 0);
-                break;
-            case ControlKind::Button:
-                style |= WS_TABSTOP | WS_GROUP | (control.id == kCommand2 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-                break;
-        }
+        const NativeKind native = NativeKindOf(control, previousParent);
         previousParent = control.kind == ControlKind::Option ? control.parent : -1;
-        HWND child = CreateWindowExW(exStyle, windowClass, caption.c_str(), style, ToPixels(left, twipsPerPixelX_),
-                                     ToPixels(top, twipsPerPixelY_), width, height, dialog_,
-                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
-        SendMessageW(child, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(control.kind == ControlKind::Button ? buttonFont_ : dialogFont_), FALSE);
+        const std::wstring caption = Widen(control.caption);
+        const POINT place = DialogPlaceOf(control);
+        HWND child =
+            CreateWindowExW(native.exStyle, native.windowClass, caption.c_str(), native.style,
+                            ToPixels(place.x, twipsPerPixelX_), ToPixels(place.y, twipsPerPixelY_),
+                            ToPixels(control.width, twipsPerPixelX_), ToPixels(control.height, twipsPerPixelY_),
+                            dialog_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
+        if (child == nullptr) {
+            return false;
+        }
+        HFONT font = control.kind == ControlKind::Button ? buttonFont_.get() : dialogFont_.get();
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontOrDefault(font)), FALSE);
         if (control.kind == ControlKind::Label) {
             FitLabel(child);
         }
@@ -116,6 +133,7 @@ void Win32Platform::CreateDialogWindow() {
         }
     }
     SendMessageW(dialog_, DM_SETDEFID, kCommand2, 0);
+    return true;
 }
 
 void Win32Platform::SyncDialog() {
