@@ -2,6 +2,7 @@
 
 #include "dialog/form2.h"
 #include "ruler/command_line.h"
+#include "ruler/tray_tip.h"
 
 namespace ortelo {
 
@@ -35,7 +36,7 @@ void Form3::Form_Load() {
     MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
     SaveNew();
     m.AppTitle = "Ортело";
-    platform.TrayAdd(m.AppTitle);
+    platform.TrayAdd(TrayTip(m.AppTitle));
     FlagVisible = kTrue;
     m.MarkCount = 0;
     m.MarkPending = kFalse;
