@@ -86,6 +86,8 @@ void Win32Platform::Attach(Program& program) {
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
     owner_ =
         CreateWindowExW(WS_EX_TOOLWINDOW, kOwnerClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance_, this);
+    // The shell's announcement must also reach a program that runs with more rights than the shell.
+    ChangeWindowMessageFilterEx(owner_, taskbarCreated_, MSGFLT_ALLOW, nullptr);
     ruler_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kRulerClass, L"Form1", WS_POPUP, 0, 0,
                              GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, instance_,
                              this);

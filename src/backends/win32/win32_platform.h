@@ -9,9 +9,9 @@
 #include <map>
 #include <string>
 
-#include "core/platform.h"
 #include "backends/win32/gdi_canvas.h"
 #include "backends/win32/window_support.h"
+#include "core/platform.h"
 
 namespace ortelo {
 class Program;
@@ -80,6 +80,7 @@ class Win32Platform : public Platform {
     void OnFieldLosingFocus(int controlId);
     void SetRulerCursor();
     void CreateAboutWindow();
+    void AddTrayIcon();
     void SyncDialog();
     std::wstring ModulePath() const;
 
@@ -119,7 +120,8 @@ class Win32Platform : public Platform {
     WindowState rulerMirror_ = kNothingMirrored;
     WindowState dialogMirror_ = kNothingMirrored;
     WindowState aboutMirror_ = kNothingMirrored;
-    bool trayAdded_ = false;
+    bool trayWanted_ = false;  // between TrayAdd and TrayDelete
+    bool trayAdded_ = false;   // the shell holds the icon
     std::wstring trayTip_;
     UINT taskbarCreated_ = 0;
     std::map<int, std::string> mirroredTexts_;
