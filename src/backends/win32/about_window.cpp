@@ -1,32 +1,48 @@
 // The About box: made from the core's texts each time it is loaded, shown modal, destroyed when unloaded.
 
+#include "app/program.h"
+#include "backends/win32/dpi.h"
 #include "backends/win32/text.h"
 #include "backends/win32/win32_platform.h"
 #include "backends/win32/window_support.h"
-#include "app/program.h"
 
 namespace ortelo::win32 {
 
+namespace {
+
+HFONT AboutFontOf(int controlId, const WindowFonts& fonts) {
+    switch (controlId) {
+        case kAboutLabel1:
+            return fonts.Title();
+        case kAboutText1:
+            return fonts.Link();
+        case kAboutCommand1:
+            return fonts.Button();
+        default:
+            return fonts.Text();
+    }
+}
+
+}  // namespace
+
 void Win32Platform::CreateAboutWindow() {
     const Form7& about = program_->form7;
-    const auto px = [this](Long twips) { return ToPixels(twips, twipsPerPixelX_); };
+    aboutFonts_ = WindowFonts(dpi_);
     about_ = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST | WS_EX_CONTROLPARENT, kAboutClass,
                              Widen(about.caption).c_str(), WS_POPUP | WS_CAPTION,
                              ToPixels(about.window.left, twipsPerPixelX_), ToPixels(about.window.top, twipsPerPixelY_),
-                             px(kForm7Width), ToPixels(kForm7Height, twipsPerPixelY_),
+                             ToPixels(kForm7Width, twipsPerPixelX_), ToPixels(kForm7Height, twipsPerPixelY_),
                              dialog_ != nullptr ? dialog_ : owner_, nullptr, instance_, this);
     for (const AboutControlLayout& control : kForm7Layout) {
         const wchar_t* windowClass = L"STATIC";
         std::string text;
         DWORD style = WS_CHILD | WS_VISIBLE;
-        HFONT font = dialogFont_;
         switch (control.id) {
             case kAboutPicture1:
                 style |= SS_ICON;
                 break;
             case kAboutLabel1:
                 text = about.Label1.caption;
-                font = titleFont_;
                 break;
             case kAboutLabel2:
                 text = about.Label2.caption;
@@ -41,7 +57,6 @@ void Win32Platform::CreateAboutWindow() {
                 windowClass = L"EDIT";
                 text = about.Text1.Text();
                 style |= ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP;
-                font = linkFont_;
                 break;
             case kAboutLine1:
                 style |= SS_ETCHEDHORZ;
@@ -50,18 +65,27 @@ void Win32Platform::CreateAboutWindow() {
                 windowClass = L"BUTTON";
                 text = kForm7OkCaption;
                 style |= BS_DEFPUSHBUTTON | WS_TABSTOP;
-                font = buttonFont_;
                 break;
         }
-        HWND child = CreateWindowExW(0, windowClass, Widen(text).c_str(), style, px(control.left),
-                                     ToPixels(control.top, twipsPerPixelY_), px(control.width),
-                                     ToPixels(control.height, twipsPerPixelY_), about_,
+        HWND child = CreateWindowExW(0, windowClass, Widen(text).c_str(), style, 0, 0, 0, 0, about_,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (control.id == kAboutPicture1) {
             SendMessageW(child, STM_SETICON, reinterpret_cast<WPARAM>(icon_), 0);
         }
     }
+    LayOutAbout();
+}
+
+// Every control at its design place for the DPI of the box's fonts, in those fonts.
+void Win32Platform::LayOutAbout() {
+    const UINT dpi = aboutFonts_.Dpi();
+    for (const AboutControlLayout& control : kForm7Layout) {
+        HWND child = GetDlgItem(about_, control.id);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(AboutFontOf(control.id, aboutFonts_)), FALSE);
+        SetWindowPos(child, nullptr, PixelsAtDpi(control.left, dpi), PixelsAtDpi(control.top, dpi),
+                     PixelsAtDpi(control.width, dpi), PixelsAtDpi(control.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    RedrawWindow(about_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void Win32Platform::RunModal(FormId form) {
@@ -109,6 +133,10 @@ LRESULT Win32Platform::OnAboutMessage(UINT message, WPARAM wParam, LPARAM lParam
                 return 0;
             }
             break;
+        case WM_DPICHANGED:
+            Rescale(about_, aboutFonts_, &Win32Platform::LayOutAbout, {kForm7Width, kForm7Height}, HIWORD(wParam),
+                    *reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case WM_CLOSE:
             Dispatch([this] { program_->Unload(FormId::About); });
             return 0;

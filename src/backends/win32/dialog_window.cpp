@@ -5,11 +5,12 @@
 
 #include <commctrl.h>
 
-#include "dialog/form2_layout.h"
+#include "app/program.h"
+#include "backends/win32/dpi.h"
 #include "backends/win32/text.h"
 #include "backends/win32/win32_platform.h"
 #include "backends/win32/window_support.h"
-#include "app/program.h"
+#include "dialog/form2_layout.h"
 
 namespace ortelo::win32 {
 
@@ -19,28 +20,31 @@ bool IsNumberField(int id) {
     return (id >= kText1 && id < kText1 + 5) || id == kText2;
 }
 
+// A control's design place at a DPI, a place inside a frame counted from the frame's.
+RECT DesignRect(const ControlLayout& control, UINT dpi) {
+    Long left = control.left;
+    Long top = control.top;
+    for (const ControlLayout& frame : kForm2Layout) {
+        if (frame.id == control.parent) {
+            left += frame.left;
+            top += frame.top;
+        }
+    }
+    const int x = PixelsAtDpi(left, dpi);
+    const int y = PixelsAtDpi(top, dpi);
+    return {x, y, x + PixelsAtDpi(control.width, dpi), y + PixelsAtDpi(control.height, dpi)};
+}
+
 }  // namespace
 
 void Win32Platform::CreateDialogWindow() {
+    dialogFonts_ = WindowFonts(dpi_);
     dialog_ = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_TOPMOST, kDialogClass,
                               Widen(kForm2Caption).c_str(), WS_POPUP | WS_CAPTION, 0, 0,
                               ToPixels(kForm2Width, twipsPerPixelX_), ToPixels(kForm2Height, twipsPerPixelY_), owner_,
                               nullptr, instance_, this);
-    HDC measure = GetDC(dialog_);
-    const HGDIOBJ oldFont = SelectObject(measure, dialogFont_);
     int previousParent = -1;
     for (const ControlLayout& control : kForm2Layout) {
-        Long left = control.left;
-        Long top = control.top;
-        for (const ControlLayout& frame : kForm2Layout) {
-            if (frame.id == control.parent) {
-                left += frame.left;
-                top += frame.top;
-            }
-        }
-        const std::wstring caption = Widen(control.caption);
-        int width = ToPixels(control.width, twipsPerPixelX_);
-        const int height = ToPixels(control.height, twipsPerPixelY_);
         const wchar_t* windowClass = L"BUTTON";
         DWORD style = WS_CHILD | WS_VISIBLE;
         DWORD exStyle = 0;
@@ -48,13 +52,9 @@ void Win32Platform::CreateDialogWindow() {
             case ControlKind::Frame:
                 style |= BS_GROUPBOX;
                 break;
-            case ControlKind::Label: {
+            case ControlKind::Label:
                 windowClass = L"STATIC";
-                SIZE size{};
-                GetTextExtentPoint32W(measure, caption.c_str(), static_cast<int>(caption.size()), &size);
-                width = size.cx;
                 break;
-            }
             case ControlKind::TextBox:
                 windowClass = L"EDIT";
                 style |= WS_TABSTOP | ES_AUTOHSCROLL | WS_GROUP;
@@ -68,11 +68,8 @@ void Win32Platform::CreateDialogWindow() {
                 break;
         }
         previousParent = control.kind == ControlKind::Option ? control.parent : -1;
-        HWND child = CreateWindowExW(exStyle, windowClass, caption.c_str(), style, ToPixels(left, twipsPerPixelX_),
-                                     ToPixels(top, twipsPerPixelY_), width, height, dialog_,
+        HWND child = CreateWindowExW(exStyle, windowClass, Widen(control.caption).c_str(), style, 0, 0, 0, 0, dialog_,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
-        SendMessageW(child, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(control.kind == ControlKind::Button ? buttonFont_ : dialogFont_), FALSE);
         if (control.id == kText2) {
             SendMessageW(child, EM_LIMITTEXT, kText2MaxLength, 0);
         }
@@ -80,8 +77,33 @@ void Win32Platform::CreateDialogWindow() {
             SetWindowSubclass(child, FieldProc, static_cast<UINT_PTR>(control.id), reinterpret_cast<DWORD_PTR>(this));
         }
     }
+    LayOutDialog();
+}
+
+// Every control at its design place for the DPI of the dialog's fonts, in those fonts; a label as wide as the
+// caption it shows.
+void Win32Platform::LayOutDialog() {
+    const UINT dpi = dialogFonts_.Dpi();
+    HDC measure = GetDC(dialog_);
+    const HGDIOBJ oldFont = SelectObject(measure, dialogFonts_.Text());
+    for (const ControlLayout& control : kForm2Layout) {
+        HWND child = GetDlgItem(dialog_, control.id);
+        RECT place = DesignRect(control, dpi);
+        if (control.kind == ControlKind::Label) {
+            wchar_t caption[64] = {};
+            const int length = GetWindowTextW(child, caption, 64);
+            SIZE size{};
+            GetTextExtentPoint32W(measure, caption, length, &size);
+            place.right = place.left + size.cx;
+        }
+        const HFONT font = control.kind == ControlKind::Button ? dialogFonts_.Button() : dialogFonts_.Text();
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        SetWindowPos(child, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     SelectObject(measure, oldFont);
     ReleaseDC(dialog_, measure);
+    RedrawWindow(dialog_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void Win32Platform::SyncDialog() {
@@ -193,6 +215,10 @@ LRESULT Win32Platform::OnDialogMessage(UINT message, WPARAM wParam, LPARAM lPara
                 return 0;
             }
             break;
+        case WM_DPICHANGED:
+            Rescale(dialog_, dialogFonts_, &Win32Platform::LayOutDialog, {kForm2Width, kForm2Height}, HIWORD(wParam),
+                    *reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case WM_CLOSE:
             Dispatch([this] { program_->Unload(FormId::Dialog); });
             return 0;

@@ -1,8 +1,10 @@
 #include "backends/win32/win32_platform.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/program.h"
+#include "backends/win32/dpi.h"
 #include "backends/win32/text.h"
 #include "backends/win32/window_support.h"
 #include "core/units.h"
@@ -74,11 +76,6 @@ Win32Platform::~Win32Platform() {
             DestroyWindow(window);
         }
     }
-    for (HFONT font : {dialogFont_, buttonFont_, titleFont_, linkFont_}) {
-        if (font != nullptr) {
-            DeleteObject(font);
-        }
-    }
 }
 
 void Win32Platform::Attach(Program& program) {
@@ -92,10 +89,6 @@ void Win32Platform::Attach(Program& program) {
                              GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, instance_,
                              this);
     ReadScreenScale();
-    dialogFont_ = MakeFont(800, dpi_, FW_NORMAL, false, DEFAULT_CHARSET, L"MS Shell Dlg");
-    buttonFont_ = MakeFont(825, dpi_, FW_BOLD, false, RUSSIAN_CHARSET, L"MS Sans Serif");
-    titleFont_ = MakeFont(975, dpi_, FW_BOLD, false, RUSSIAN_CHARSET, L"MS Sans Serif");
-    linkFont_ = MakeFont(825, dpi_, FW_NORMAL, true, RUSSIAN_CHARSET, L"MS Sans Serif");
     CreateDialogWindow();
 }
 
@@ -106,6 +99,22 @@ void Win32Platform::ReadScreenScale() {
     twipsPerPixelX_ = ToSingle(kTwipsPerInch / dpi_);
     twipsPerPixelY_ = twipsPerPixelX_;
     canvas_.SetScale(twipsPerPixelX_, twipsPerPixelY_, dpi_);
+    // What the ruler window was given is in twips of the old pixel size: it is placed anew in the new ones.
+    rulerMirror_.width = kNothingMirrored.width;
+}
+
+// A window taken to another DPI gets fonts made for it, its controls laid out again from the design, and the
+// design's client area at the new DPI, where the system suggests. The old fonts go once no control uses them.
+void Win32Platform::Rescale(HWND window,
+                            WindowFonts& fonts,
+                            void (Win32Platform::*layOut)(),
+                            DesignSize design,
+                            UINT dpi,
+                            const RECT& suggested) {
+    const WindowFonts previous = std::exchange(fonts, WindowFonts(dpi));
+    (this->*layOut)();
+    const SIZE outer = OuterSizeAtDpi(window, PixelsAtDpi(design.width, dpi), PixelsAtDpi(design.height, dpi), dpi);
+    SetWindowPos(window, nullptr, suggested.left, suggested.top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 HWND Win32Platform::WindowOf(FormId form) const {

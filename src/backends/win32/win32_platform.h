@@ -10,6 +10,7 @@
 #include <string>
 
 #include "backends/win32/gdi_canvas.h"
+#include "backends/win32/window_fonts.h"
 #include "backends/win32/window_support.h"
 #include "core/platform.h"
 
@@ -80,12 +81,24 @@ class Win32Platform : public Platform {
     void OnFieldLosingFocus(int controlId);
     void SetRulerCursor();
     void CreateAboutWindow();
+    void LayOutAbout();
     void AddTrayIcon();
     void SyncDialog();
     std::wstring ModulePath() const;
 
     void ReadScreenScale();
     void CreateDialogWindow();
+    void LayOutDialog();
+    struct DesignSize {
+        Long width;
+        Long height;
+    };
+    void Rescale(HWND window,
+                 WindowFonts& fonts,
+                 void (Win32Platform::*layOut)(),
+                 DesignSize design,
+                 UINT dpi,
+                 const RECT& suggested);
     void Sync();
     void SyncWindow(HWND window, const WindowState& state, WindowState& mirrored);
     void SyncText(HWND parent, int controlId, const std::string& text);
@@ -103,10 +116,8 @@ class Win32Platform : public Platform {
     HCURSOR rotateCursor_ = nullptr;
     bool validating_ = false;
     HICON icon_ = nullptr;
-    HFONT dialogFont_ = nullptr;
-    HFONT buttonFont_ = nullptr;
-    HFONT titleFont_ = nullptr;
-    HFONT linkFont_ = nullptr;
+    WindowFonts dialogFonts_;
+    WindowFonts aboutFonts_;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     Single twipsPerPixelX_ = 15;
     Single twipsPerPixelY_ = 15;
