@@ -171,6 +171,8 @@ TEST(ScreenChangeTest, ADpiChangeTakesThePixelUnitTheKeysTheShapeAndTheFaceToThe
 
         EXPECT_EQ(r.ruler.window.width, ToSingle(1920.0 * c.toTpp)) << c.what;
         EXPECT_EQ(r.ruler.window.height, ToSingle(1080.0 * c.toTpp)) << c.what;
+        EXPECT_EQ(r.ruler.Image1.height, r.ruler.window.height) << c.what << ": the far end is grabbed anywhere";
+        EXPECT_EQ(r.ruler.Image2.width, r.ruler.window.width) << c.what;
         EXPECT_EQ(r.m.UnitsPerTwipX, ToSingle(1.0 / c.toTpp)) << c.what;
         EXPECT_EQ(r.m.UnitsPerTwipY, ToSingle(1.0 / c.toTpp)) << c.what;
         EXPECT_NEAR(r.m.DivTwipsX / c.toTpp, 10, 1e-4) << c.what << ": a minor division is 10 pixels";
