@@ -10,6 +10,35 @@ namespace ortelo::win32 {
 
 namespace {
 
+struct AboutControl {
+    const wchar_t* windowClass;
+    DWORD style;
+    std::string text;
+};
+
+// What the control of the table with this id shows, in which native control.
+AboutControl AboutControlOf(int id, const Form7& about) {
+    constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+    switch (id) {
+        case kAboutPicture1:
+            return {L"STATIC", kChild | SS_ICON, {}};
+        case kAboutLabel1:
+            return {L"STATIC", kChild, about.Label1.caption};
+        case kAboutLabel2:
+            return {L"STATIC", kChild, about.Label2.caption};
+        case kAboutLabel3:
+            return {L"STATIC", kChild, about.Label3.caption};
+        case kAboutLabel4:
+            return {L"STATIC", kChild, about.Label4.caption};
+        case kAboutText1:
+            return {L"EDIT", kChild | ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP, about.Text1.Text()};
+        case kAboutLine1:
+            return {L"STATIC", kChild | SS_ETCHEDHORZ, {}};
+        default:
+            return {L"BUTTON", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, kForm7OkCaption};
+    }
+}
+
 HFONT AboutFontOf(int controlId, const WindowFonts& fonts) {
     switch (controlId) {
         case kAboutLabel1:
@@ -25,7 +54,7 @@ HFONT AboutFontOf(int controlId, const WindowFonts& fonts) {
 
 }  // namespace
 
-void Win32Platform::CreateAboutWindow() {
+bool Win32Platform::CreateAboutWindow() {
     const Form7& about = program_->form7;
     aboutFonts_ = WindowFonts(dpi_);
     about_ = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST | WS_EX_CONTROLPARENT, kAboutClass,
@@ -33,47 +62,22 @@ void Win32Platform::CreateAboutWindow() {
                              ToPixels(about.window.left, twipsPerPixelX_), ToPixels(about.window.top, twipsPerPixelY_),
                              ToPixels(kForm7Width, twipsPerPixelX_), ToPixels(kForm7Height, twipsPerPixelY_),
                              dialog_ != nullptr ? dialog_ : owner_, nullptr, instance_, this);
+    if (about_ == nullptr) {
+        return false;
+    }
     for (const AboutControlLayout& control : kForm7Layout) {
-        const wchar_t* windowClass = L"STATIC";
-        std::string text;
-        DWORD style = WS_CHILD | WS_VISIBLE;
-        switch (control.id) {
-            case kAboutPicture1:
-                style |= SS_ICON;
-                break;
-            case kAboutLabel1:
-                text = about.Label1.caption;
-                break;
-            case kAboutLabel2:
-                text = about.Label2.caption;
-                break;
-            case kAboutLabel3:
-                text = about.Label3.caption;
-                break;
-            case kAboutLabel4:
-                text = about.Label4.caption;
-                break;
-            case kAboutText1:
-                windowClass = L"EDIT";
-                text = about.Text1.Text();
-                style |= ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP;
-                break;
-            case kAboutLine1:
-                style |= SS_ETCHEDHORZ;
-                break;
-            default:
-                windowClass = L"BUTTON";
-                text = kForm7OkCaption;
-                style |= BS_DEFPUSHBUTTON | WS_TABSTOP;
-                break;
-        }
-        HWND child = CreateWindowExW(0, windowClass, Widen(text).c_str(), style, 0, 0, 0, 0, about_,
+        const AboutControl native = AboutControlOf(control.id, about);
+        HWND child = CreateWindowExW(0, native.windowClass, Widen(native.text).c_str(), native.style, 0, 0, 0, 0, about_,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
+        if (child == nullptr) {
+            return false;
+        }
         if (control.id == kAboutPicture1) {
             SendMessageW(child, STM_SETICON, reinterpret_cast<WPARAM>(icon_), 0);
         }
     }
     LayOutAbout();
+    return true;
 }
 
 // Every control at its design place for the DPI of the box's fonts, in those fonts.
@@ -81,7 +85,8 @@ void Win32Platform::LayOutAbout() {
     const UINT dpi = aboutFonts_.Dpi();
     for (const AboutControlLayout& control : kForm7Layout) {
         HWND child = GetDlgItem(about_, control.id);
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(AboutFontOf(control.id, aboutFonts_)), FALSE);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontOrDefault(AboutFontOf(control.id, aboutFonts_))),
+                     FALSE);
         SetWindowPos(child, nullptr, PixelsAtDpi(control.left, dpi), PixelsAtDpi(control.top, dpi),
                      PixelsAtDpi(control.width, dpi), PixelsAtDpi(control.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
     }

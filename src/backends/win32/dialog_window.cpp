@@ -20,7 +20,8 @@ bool IsNumberField(int id) {
     return (id >= kText1 && id < kText1 + 5) || id == kText2;
 }
 
-// A control's design place at a DPI, a place inside a frame counted from the frame's.
+// A control's design place at a DPI. A place in the table is relative to the control's frame; the native
+// child's is relative to the dialog.
 RECT DesignRect(const ControlLayout& control, UINT dpi) {
     Long left = control.left;
     Long top = control.top;
@@ -35,41 +36,53 @@ RECT DesignRect(const ControlLayout& control, UINT dpi) {
     return {x, y, x + PixelsAtDpi(control.width, dpi), y + PixelsAtDpi(control.height, dpi)};
 }
 
+struct NativeKind {
+    const wchar_t* windowClass;
+    DWORD style;
+    DWORD exStyle;
+};
+
+// The native control of a kind of the table. Options of one frame make one group: the first of each starts it.
+NativeKind NativeKindOf(const ControlLayout& control, int previousParent) {
+    constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+    switch (control.kind) {
+        case ControlKind::Frame:
+            return {L"BUTTON", kChild | BS_GROUPBOX, 0};
+        case ControlKind::Label:
+            return {L"STATIC", kChild, 0};
+        case ControlKind::TextBox:
+            return {L"EDIT", kChild | WS_TABSTOP | ES_AUTOHSCROLL | WS_GROUP, WS_EX_CLIENTEDGE};
+        case ControlKind::Option:
+            return {L"BUTTON",
+                    kChild | WS_TABSTOP | BS_AUTORADIOBUTTON | (control.parent != previousParent ? WS_GROUP : 0), 0};
+        case ControlKind::Button:
+            return {L"BUTTON",
+                    kChild | WS_TABSTOP | WS_GROUP | (control.id == kCommand2 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), 0};
+    }
+    return {L"STATIC", kChild, 0};
+}
+
 }  // namespace
 
-void Win32Platform::CreateDialogWindow() {
+bool Win32Platform::CreateDialogWindow() {
     dialogFonts_ = WindowFonts(dpi_);
     dialog_ = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_TOPMOST, kDialogClass,
                               Widen(kForm2Caption).c_str(), WS_POPUP | WS_CAPTION, 0, 0,
                               ToPixels(kForm2Width, twipsPerPixelX_), ToPixels(kForm2Height, twipsPerPixelY_), owner_,
                               nullptr, instance_, this);
+    if (dialog_ == nullptr) {
+        return false;
+    }
     int previousParent = -1;
     for (const ControlLayout& control : kForm2Layout) {
-        const wchar_t* windowClass = L"BUTTON";
-        DWORD style = WS_CHILD | WS_VISIBLE;
-        DWORD exStyle = 0;
-        switch (control.kind) {
-            case ControlKind::Frame:
-                style |= BS_GROUPBOX;
-                break;
-            case ControlKind::Label:
-                windowClass = L"STATIC";
-                break;
-            case ControlKind::TextBox:
-                windowClass = L"EDIT";
-                style |= WS_TABSTOP | ES_AUTOHSCROLL | WS_GROUP;
-                exStyle = WS_EX_CLIENTEDGE;
-                break;
-            case ControlKind::Option:
-                style |= WS_TABSTOP | BS_AUTORADIOBUTTON | (control.parent != previousParent ? WS_GROUP : 0);
-                break;
-            case ControlKind::Button:
-                style |= WS_TABSTOP | WS_GROUP | (control.id == kCommand2 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-                break;
-        }
+        const NativeKind native = NativeKindOf(control, previousParent);
         previousParent = control.kind == ControlKind::Option ? control.parent : -1;
-        HWND child = CreateWindowExW(exStyle, windowClass, Widen(control.caption).c_str(), style, 0, 0, 0, 0, dialog_,
-                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
+        HWND child = CreateWindowExW(native.exStyle, native.windowClass, Widen(control.caption).c_str(), native.style,
+                                     0, 0, 0, 0, dialog_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
+                                     instance_, nullptr);
+        if (child == nullptr) {
+            return false;
+        }
         if (control.id == kText2) {
             SendMessageW(child, EM_LIMITTEXT, kText2MaxLength, 0);
         }
@@ -78,31 +91,32 @@ void Win32Platform::CreateDialogWindow() {
         }
     }
     LayOutDialog();
+    return true;
 }
 
 // Every control at its design place for the DPI of the dialog's fonts, in those fonts; a label as wide as the
 // caption it shows.
 void Win32Platform::LayOutDialog() {
     const UINT dpi = dialogFonts_.Dpi();
-    HDC measure = GetDC(dialog_);
-    const HGDIOBJ oldFont = SelectObject(measure, dialogFonts_.Text());
-    for (const ControlLayout& control : kForm2Layout) {
-        HWND child = GetDlgItem(dialog_, control.id);
-        RECT place = DesignRect(control, dpi);
-        if (control.kind == ControlKind::Label) {
-            wchar_t caption[64] = {};
-            const int length = GetWindowTextW(child, caption, 64);
-            SIZE size{};
-            GetTextExtentPoint32W(measure, caption, length, &size);
-            place.right = place.left + size.cx;
+    {
+        const WindowDc measure(dialog_);
+        const Selection measureFont(measure.get(), FontOrDefault(dialogFonts_.Text()));
+        for (const ControlLayout& control : kForm2Layout) {
+            HWND child = GetDlgItem(dialog_, control.id);
+            RECT place = DesignRect(control, dpi);
+            if (control.kind == ControlKind::Label) {
+                wchar_t caption[64] = {};
+                const int length = GetWindowTextW(child, caption, 64);
+                SIZE size{};
+                GetTextExtentPoint32W(measure.get(), caption, length, &size);
+                place.right = place.left + size.cx;
+            }
+            const HFONT font = control.kind == ControlKind::Button ? dialogFonts_.Button() : dialogFonts_.Text();
+            SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontOrDefault(font)), FALSE);
+            SetWindowPos(child, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
         }
-        const HFONT font = control.kind == ControlKind::Button ? dialogFonts_.Button() : dialogFonts_.Text();
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        SetWindowPos(child, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    SelectObject(measure, oldFont);
-    ReleaseDC(dialog_, measure);
     RedrawWindow(dialog_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 

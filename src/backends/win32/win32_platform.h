@@ -5,11 +5,13 @@
 
 #include <windows.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
 
 #include "backends/win32/gdi_canvas.h"
+#include "backends/win32/handles.h"
 #include "backends/win32/window_fonts.h"
 #include "backends/win32/window_support.h"
 #include "core/platform.h"
@@ -20,6 +22,9 @@ class Program;
 
 namespace ortelo::win32 {
 
+// The exit code of a program that could not make a window it needs; the user has been told what failed.
+constexpr int kFailedExitCode = 1;
+
 class Win32Platform : public Platform {
   public:
     explicit Win32Platform(HINSTANCE instance);
@@ -27,8 +32,10 @@ class Win32Platform : public Platform {
     Win32Platform(const Win32Platform&) = delete;
     Win32Platform& operator=(const Win32Platform&) = delete;
 
-    // Creates the native windows, hidden, for the program that is about to start.
-    void Attach(Program& program);
+    // Registers the window classes and creates the native windows, hidden, for the program that is about to
+    // start. False when the system would not: the user has been told what failed, and the program cannot run.
+    bool Attach(Program& program);
+    // The message loop; its exit code is kFailedExitCode when a window the program opens later could not be made.
     int Run();
 
     Single ScreenWidth() override;
@@ -80,15 +87,19 @@ class Win32Platform : public Platform {
     bool OnFieldChar(int controlId, WPARAM& character);
     void OnFieldLosingFocus(int controlId);
     void SetRulerCursor();
-    void CreateAboutWindow();
+    bool CreateAboutWindow();
     void LayOutAbout();
     void AddTrayIcon();
     void SyncDialog();
     std::wstring ModulePath() const;
 
-    void ReadScreenScale();
-    void CreateDialogWindow();
+    bool RegisterClasses();
+    bool CreateMainWindows();
+    bool CreateDialogWindow();
     void LayOutDialog();
+    bool FailToStart(const char* what);
+    void ShowFailure(const char* what);
+    void ReadScreenScale();
     struct DesignSize {
         Long width;
         Long height;
@@ -100,6 +111,7 @@ class Win32Platform : public Platform {
                  UINT dpi,
                  const RECT& suggested);
     void Sync();
+    void SyncAbout();
     void SyncWindow(HWND window, const WindowState& state, WindowState& mirrored);
     void SyncText(HWND parent, int controlId, const std::string& text);
     void SyncCheck(int controlId, bool checked);
@@ -116,8 +128,10 @@ class Win32Platform : public Platform {
     HCURSOR rotateCursor_ = nullptr;
     bool validating_ = false;
     HICON icon_ = nullptr;
+    std::array<RegisteredClass, 4> classes_;
     WindowFonts dialogFonts_;
     WindowFonts aboutFonts_;
+    bool failed_ = false;  // the user has been told that a window could not be made
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     Single twipsPerPixelX_ = 15;
     Single twipsPerPixelY_ = 15;

@@ -1,8 +1,11 @@
 #pragma once
 // The fonts of the parameters dialog and the About box, made for one DPI. A window whose DPI changes gets a new
-// set, hands it to its controls, and only then lets the old one go.
+// set, hands it to its controls, and only then lets the old one go. A font that cannot be made leaves its
+// controls the system's font (FontOrDefault).
 
 #include <windows.h>
+
+#include "backends/win32/handles.h"
 
 namespace ortelo::win32 {
 
@@ -10,26 +13,19 @@ class WindowFonts {
   public:
     WindowFonts() = default;
     explicit WindowFonts(UINT dpi);
-    ~WindowFonts();
-    WindowFonts(WindowFonts&& other) noexcept;
-    WindowFonts& operator=(WindowFonts&& other) noexcept;
-    WindowFonts(const WindowFonts&) = delete;
-    WindowFonts& operator=(const WindowFonts&) = delete;
 
     UINT Dpi() const { return dpi_; }
-    HFONT Text() const { return text_; }      // labels, fields, options and frames
-    HFONT Button() const { return button_; }  // the buttons, bold
-    HFONT Title() const { return title_; }    // the About box's title
-    HFONT Link() const { return link_; }      // the About box's address, underlined
+    HFONT Text() const { return text_.get(); }      // labels, fields, options and frames
+    HFONT Button() const { return button_.get(); }  // the buttons, bold
+    HFONT Title() const { return title_.get(); }    // the About box's title
+    HFONT Link() const { return link_.get(); }      // the About box's address, underlined
 
   private:
-    void Release();
-
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
-    HFONT text_ = nullptr;
-    HFONT button_ = nullptr;
-    HFONT title_ = nullptr;
-    HFONT link_ = nullptr;
+    Font text_;
+    Font button_;
+    Font title_;
+    Font link_;
 };
 
 }  // namespace ortelo::win32
