@@ -8,11 +8,14 @@
 
 namespace ortelo::win32 {
 
+// The DPI of the window's monitor, where the system can tell it per window; else the system's.
+UINT DpiOf(HWND window);
+
 // Twips in pixels at that DPI, by the twips per pixel the core reads for it: at the ruler's DPI a window gets
 // exactly the pixels the core counts.
 int PixelsAtDpi(Long twips, UINT dpi);
 
-// The window's outer size for a client area of that many pixels, with the frame metrics of that DPI.
-SIZE OuterSizeAtDpi(HWND window, int clientWidth, int clientHeight, UINT dpi);
+// Gives the window a client area of that many pixels, whatever frame the system draws around it.
+void SetClientSize(HWND window, int width, int height);
 
 }  // namespace ortelo::win32

@@ -25,22 +25,6 @@ constexpr char kRulerFailed[] = "Не удалось создать окно л�
 constexpr char kDialogFailed[] = "Не удалось создать окно параметров линейки.";
 constexpr char kAboutFailed[] = "Не удалось создать окно «О программе».";
 
-// The DPI of the window's monitor, where the system can tell it per window; else the system's.
-UINT DpiOf(HWND window) {
-    using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
-    static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFn>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
-    if (getDpiForWindow != nullptr && window != nullptr) {
-        const UINT dpi = getDpiForWindow(window);
-        if (dpi != 0) {
-            return dpi;
-        }
-    }
-    const WindowDc screen(nullptr);
-    const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSX);
-    return dpi > 0 ? static_cast<UINT>(dpi) : USER_DEFAULT_SCREEN_DPI;
-}
-
 RegisteredClass RegisterWindowClass(HINSTANCE instance,
                                     const wchar_t* name,
                                     WNDPROC procedure,
@@ -95,7 +79,7 @@ bool Win32Platform::Attach(Program& program) {
     if (!CreateMainWindows()) {
         return false;
     }
-    ReadScreenScale();
+    ReadScreenScale(DpiOf(ruler_));
     if (!CreateDialogWindow()) {
         return FailToStart(kDialogFailed);
     }
@@ -153,8 +137,8 @@ void Win32Platform::ShowFailure(const char* what) {
                 MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_TOPMOST | MB_SETFOREGROUND);
 }
 
-void Win32Platform::ReadScreenScale() {
-    dpi_ = DpiOf(ruler_);
+void Win32Platform::ReadScreenScale(UINT dpi) {
+    dpi_ = dpi;
     screenWidth_ = GetSystemMetrics(SM_CXSCREEN);
     screenHeight_ = GetSystemMetrics(SM_CYSCREEN);
     twipsPerPixelX_ = ToSingle(kTwipsPerInch / dpi_);
@@ -174,8 +158,8 @@ void Win32Platform::Rescale(HWND window,
                             const RECT& suggested) {
     const WindowFonts previous = std::exchange(fonts, WindowFonts(dpi));
     (this->*layOut)();
-    const SIZE outer = OuterSizeAtDpi(window, PixelsAtDpi(design.width, dpi), PixelsAtDpi(design.height, dpi), dpi);
-    SetWindowPos(window, nullptr, suggested.left, suggested.top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetClientSize(window, PixelsAtDpi(design.width, dpi), PixelsAtDpi(design.height, dpi));
 }
 
 HWND Win32Platform::WindowOf(FormId form) const {

@@ -99,7 +99,8 @@ class Win32Platform : public Platform {
     void LayOutDialog();
     bool FailToStart(const char* what);
     void ShowFailure(const char* what);
-    void ReadScreenScale();
+    // The ruler's DPI, the pixel size and the screen's size in pixels.
+    void ReadScreenScale(UINT dpi);
     struct DesignSize {
         Long width;
         Long height;

@@ -4,15 +4,12 @@
 
 #include <shellapi.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 #include <utility>
-#include <vector>
 
-#include "about/form7.h"
-#include "dialog/form2_layout.h"
+#include "layout_check.h"
 #include "probe.h"
 
 namespace e2e {
@@ -201,84 +198,6 @@ bool PrintTaskList() {
     return true;
 }
 
-// Twips in pixels at a DPI, worked out here apart from the program: twips per pixel a Single, the quotient
-// rounded half to even.
-int PixelsAt(long twips, int dpi) {
-    const float twipsPerPixel = static_cast<float>(1440.0 / dpi);
-    return static_cast<int>(std::nearbyint(twips / static_cast<double>(twipsPerPixel)));
-}
-
-struct Expected {
-    int id;
-    long left;
-    long top;
-    long width;  // 0: sized by its caption
-    long height;
-};
-
-bool ExpectLayout(const wchar_t* windowClass, const std::vector<Expected>& controls, long width, long height, int dpi) {
-    HWND window = FindWindowW(windowClass, nullptr);
-    if (window == nullptr) {
-        std::cout << "FAIL no window of class " << Utf8(windowClass) << '\n';
-        return false;
-    }
-    bool all = true;
-    RECT client{};
-    GetClientRect(window, &client);
-    if (client.right != PixelsAt(width, dpi) || client.bottom != PixelsAt(height, dpi)) {
-        std::cout << "FAIL client area " << client.right << 'x' << client.bottom << ", designed "
-                  << PixelsAt(width, dpi) << 'x' << PixelsAt(height, dpi) << '\n';
-        all = false;
-    }
-    for (const Expected& control : controls) {
-        HWND child = GetDlgItem(window, control.id);
-        RECT place{};
-        if (child == nullptr || !GetWindowRect(child, &place)) {
-            std::cout << "FAIL no control " << control.id << '\n';
-            all = false;
-            continue;
-        }
-        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
-        const int want[4] = {PixelsAt(control.left, dpi), PixelsAt(control.top, dpi),
-                             control.width == 0 ? place.right - place.left : PixelsAt(control.width, dpi),
-                             PixelsAt(control.height, dpi)};
-        const int have[4] = {static_cast<int>(place.left), static_cast<int>(place.top),
-                             static_cast<int>(place.right - place.left), static_cast<int>(place.bottom - place.top)};
-        if (want[0] != have[0] || want[1] != have[1] || want[2] != have[2] || want[3] != have[3] || have[2] <= 0) {
-            std::cout << "FAIL control " << control.id << " at " << have[0] << ',' << have[1] << ' ' << have[2] << 'x'
-                      << have[3] << ", designed " << want[0] << ',' << want[1] << ' ' << want[2] << 'x' << want[3]
-                      << '\n';
-            all = false;
-        }
-    }
-    std::cout << (all ? "ok   " : "FAIL ") << controls.size() << " controls and the client area at " << dpi << " DPI\n";
-    return all;
-}
-
-std::vector<Expected> DialogDesign() {
-    std::vector<Expected> controls;
-    for (const ortelo::ControlLayout& control : ortelo::kForm2Layout) {
-        long left = control.left;
-        long top = control.top;
-        for (const ortelo::ControlLayout& frame : ortelo::kForm2Layout) {
-            if (frame.id == control.parent) {
-                left += frame.left;
-                top += frame.top;
-            }
-        }
-        controls.push_back({control.id, left, top, control.width, control.height});
-    }
-    return controls;
-}
-
-std::vector<Expected> AboutDesign() {
-    std::vector<Expected> controls;
-    for (const ortelo::AboutControlLayout& control : ortelo::kForm7Layout) {
-        controls.push_back({control.id, control.left, control.top, control.width, control.height});
-    }
-    return controls;
-}
-
 }  // namespace
 
 std::optional<bool> RunShellCommand(int argc, wchar_t** argv) {
@@ -301,11 +220,14 @@ std::optional<bool> RunShellCommand(int argc, wchar_t** argv) {
     }
     if (command == L"expect-layout" && argc == 3) {
         const int dpi = static_cast<int>(std::wcstol(argv[2], nullptr, 10));
-        if (argv[1] == std::wstring(L"params") && dpi > 0) {
-            return ExpectLayout(kParamsClass, DialogDesign(), ortelo::kForm2Width, ortelo::kForm2Height, dpi);
-        }
-        if (argv[1] == std::wstring(L"about") && dpi > 0) {
-            return ExpectLayout(L"OrteloAbout", AboutDesign(), ortelo::kForm7Width, ortelo::kForm7Height, dpi);
+        const bool params = argv[1] == std::wstring(L"params");
+        if ((params || argv[1] == std::wstring(L"about")) && dpi > 0) {
+            HWND window = FindWindowW(params ? kParamsClass : L"OrteloAbout", nullptr);
+            if (window == nullptr) {
+                std::cout << "FAIL no such window\n";
+                return false;
+            }
+            return params ? DialogLaidOutAt(window, dpi, std::cout) : AboutLaidOutAt(window, dpi, std::cout);
         }
     }
     return std::nullopt;

@@ -9,7 +9,7 @@
 //                                     waits for the program to ask again, then takes that taskbar away and
 //                                     announces the real one
 //   task-list                         the program's windows that the task-switch list shows: "listed=CAPTION"
-//   expect-layout params|about DPI    every control of the window at its design place for that DPI
+//   expect-layout params|about DPI    the window lays out its design at that DPI (layout_check.h)
 
 #include <optional>
 
