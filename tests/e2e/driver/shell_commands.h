@@ -8,7 +8,8 @@
 //   late-taskbar EXE SECONDS          starts EXE while a taskbar of the driver's own refuses the first icon,
 //                                     waits for the program to ask again, then takes that taskbar away and
 //                                     announces the real one
-//   task-list                         the program's windows that the task-switch list shows: "listed=CAPTION"
+//   task-list                         the program's windows that the task-switch list shows, "listed=CLASS",
+//                                     and those the taskbar has a button for, "taskbar=CLASS"; then "end"
 //   expect-layout params|about DPI    the window lays out its design at that DPI (layout_check.h)
 
 #include <optional>
