@@ -143,6 +143,30 @@ TEST(AboutTest, ExitWhileAboutIsOpenUnloadsItFirst) {
     EXPECT_TRUE(r.program.Forms().empty());
 }
 
+TEST(AboutTest, TheIconTakesNoInputWhileTheBoxIsShownAndAllOfItAgainOnceClosed) {
+    StartedRuler r;
+    r.platform.menuAnswers = {kMnuTrayExit};
+    r.platform.duringModal = [&] {
+        EXPECT_TRUE(r.program.ModalShown());
+        for (TrayEvent event : {TrayEvent::LeftPress, TrayEvent::RightPress, TrayEvent::Other}) {
+            r.ruler.TrayIcon_Notify(event);
+        }
+        EXPECT_TRUE(r.ruler.window.visible) << "the ruler stays behind the box";
+        EXPECT_EQ(r.ruler.FlagVisible, kTrue);
+        EXPECT_TRUE(r.platform.popups.empty()) << "no menu to end the program under the box";
+        EXPECT_TRUE(r.program.form7.window.loaded);
+        r.program.form7.Command1_Click();
+    };
+    r.dialog.MnuFileAbout_Click();
+    EXPECT_FALSE(r.program.ModalShown());
+    r.platform.duringModal = nullptr;
+    r.ruler.TrayIcon_Notify(TrayEvent::LeftPress);
+    EXPECT_FALSE(r.ruler.window.visible);
+    r.ruler.TrayIcon_Notify(TrayEvent::RightPress);
+    EXPECT_EQ(r.platform.popups.size(), 1u);
+    EXPECT_TRUE(r.platform.quit);
+}
+
 TEST(VisibilityTest, HideAndShowKeepTheTrayMenuInStep) {
     StartedRuler r;
     EXPECT_TRUE(r.dialog.MnuTray.items[kMnuTrayShow].enabled);

@@ -174,5 +174,53 @@ TEST(ScreenChangeTest, AnotherPixelSizeKeepsTheRulerInTwipsAndCutsItInTheNewPixe
     EXPECT_EQ(r.dialog.Text1[0].Text(), "472.5");  // 5670 twips in 12-twip pixels
 }
 
+// A DPI change as the core sees it: another twips per pixel on a screen of the same pixels.
+TEST(ScreenChangeTest, ADpiChangeTakesThePixelUnitTheKeysTheShapeAndTheFaceToTheNewPixels) {
+    const struct {
+        const char* what;
+        Single fromTpp;
+        Single toTpp;
+        const char* lengthInPixels;
+    } cases[] = {
+        // The Single factor along the axis keeps the pixel length a unit in the 7th digit short.
+        {"96 to 144 DPI", 15, 10, "566.9999"},
+        {"144 to 96 DPI", 10, 15, "378"},
+        {"96 to 168 DPI", 15, ToSingle(1440.0 / 168), "661.4999"},
+        {"120 to 96 DPI", 12, 15, "378"},
+    };
+    for (const auto& c : cases) {
+        StartedRuler r("", {1920, 1080, c.fromTpp, c.fromTpp});
+        r.dialog.SelectOption1(4);
+        const int facesBefore = r.platform.canvas.clears;
+        const int shapesBefore = r.platform.shapeCount;
+        r.platform.screen = {1920, 1080, c.toTpp, c.toTpp};
+        r.ruler.Form_ScreenChanged();
+
+        EXPECT_EQ(r.ruler.window.width, ToSingle(1920.0 * c.toTpp)) << c.what;
+        EXPECT_EQ(r.ruler.window.height, ToSingle(1080.0 * c.toTpp)) << c.what;
+        EXPECT_EQ(r.ruler.Image1.height, r.ruler.window.height) << c.what << ": the far end is grabbed anywhere";
+        EXPECT_EQ(r.ruler.Image2.width, r.ruler.window.width) << c.what;
+        EXPECT_EQ(r.m.UnitsPerTwipX, ToSingle(1.0 / c.toTpp)) << c.what;
+        EXPECT_EQ(r.m.UnitsPerTwipY, ToSingle(1.0 / c.toTpp)) << c.what;
+        EXPECT_NEAR(r.m.DivTwipsX / c.toTpp, 10, 1e-4) << c.what << ": a minor division is 10 pixels";
+        EXPECT_EQ(r.dialog.Text1[0].Text(), c.lengthInPixels) << c.what;
+        EXPECT_EQ(r.platform.shapeCount, shapesBefore + 1) << c.what;
+        EXPECT_GT(r.platform.canvas.clears, facesBefore) << c.what << ": the face is drawn again";
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(r.platform.shape[i].x, ToLong(r.ruler.CornerTw[i].x / static_cast<double>(c.toTpp))) << c.what;
+            EXPECT_EQ(r.platform.shape[i].y, ToLong(r.ruler.CornerTw[i].y / static_cast<double>(c.toTpp))) << c.what;
+        }
+        // The dialog keeps its designed size in twips; its pixels are the backend's to rescale.
+        EXPECT_EQ(r.dialog.window.width, kForm2Width) << c.what;
+        EXPECT_EQ(r.dialog.window.height, kForm2Height) << c.what;
+
+        // An arrow moves the ruler by 10 of the new pixels.
+        const PointL vertex = r.platform.shape[0];
+        r.ruler.Form_KeyDown(KeyRight, 0);
+        EXPECT_EQ(r.platform.shape[0].x, vertex.x + 10) << c.what;
+        EXPECT_EQ(r.platform.shape[0].y, vertex.y) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace ortelo

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include "app/program.h"
+#include "backends/win32/dpi.h"
 #include "backends/win32/text.h"
 #include "backends/win32/win32_platform.h"
 #include "backends/win32/window_support.h"
@@ -58,8 +59,9 @@ bool TakesFocusOnPress(const MSG& press) {
     return (SendMessageW(press.hwnd, WM_GETDLGCODE, 0, 0) & DLGC_STATIC) == 0;
 }
 
-// A place in the table is relative to the control's frame; the native child's is relative to the dialog.
-POINT DialogPlaceOf(const ControlLayout& control) {
+// A control's design place at a DPI. A place in the table is relative to the control's frame; the native
+// child's is relative to the dialog.
+RECT DesignRect(const ControlLayout& control, UINT dpi) {
     Long left = control.left;
     Long top = control.top;
     for (const ControlLayout& frame : kForm2Layout) {
@@ -68,7 +70,9 @@ POINT DialogPlaceOf(const ControlLayout& control) {
             top += frame.top;
         }
     }
-    return {left, top};
+    const int x = PixelsAtDpi(left, dpi);
+    const int y = PixelsAtDpi(top, dpi);
+    return {x, y, x + PixelsAtDpi(control.width, dpi), y + PixelsAtDpi(control.height, dpi)};
 }
 
 struct NativeKind {
@@ -100,6 +104,7 @@ NativeKind NativeKindOf(const ControlLayout& control, int previousParent) {
 }  // namespace
 
 bool Win32Platform::CreateDialogWindow() {
+    dialogFonts_ = WindowFonts(dpi_);
     dialog_ = CreateWindowExW(kBoxExStyle, kDialogClass, Widen(kForm2Caption).c_str(), kBoxStyle, 0, 0,
                               ToPixels(kForm2Width, twipsPerPixelX_), ToPixels(kForm2Height, twipsPerPixelY_), owner_,
                               nullptr, instance_, this);
@@ -110,20 +115,11 @@ bool Win32Platform::CreateDialogWindow() {
     for (const ControlLayout& control : kForm2Layout) {
         const NativeKind native = NativeKindOf(control, previousParent);
         previousParent = control.kind == ControlKind::Option ? control.parent : -1;
-        const std::wstring caption = Widen(control.caption);
-        const POINT place = DialogPlaceOf(control);
-        HWND child =
-            CreateWindowExW(native.exStyle, native.windowClass, caption.c_str(), native.style,
-                            ToPixels(place.x, twipsPerPixelX_), ToPixels(place.y, twipsPerPixelY_),
-                            ToPixels(control.width, twipsPerPixelX_), ToPixels(control.height, twipsPerPixelY_),
-                            dialog_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
+        HWND child = CreateWindowExW(native.exStyle, native.windowClass, Widen(control.caption).c_str(), native.style,
+                                     0, 0, 0, 0, dialog_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
+                                     instance_, nullptr);
         if (child == nullptr) {
             return false;
-        }
-        HFONT font = control.kind == ControlKind::Button ? buttonFont_.get() : dialogFont_.get();
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontOrDefault(font)), FALSE);
-        if (control.kind == ControlKind::Label) {
-            FitLabel(child);
         }
         if (control.id == kText2) {
             SendMessageW(child, EM_LIMITTEXT, kText2MaxLength, 0);
@@ -132,8 +128,27 @@ bool Win32Platform::CreateDialogWindow() {
             SetWindowSubclass(child, FieldProc, static_cast<UINT_PTR>(control.id), reinterpret_cast<DWORD_PTR>(this));
         }
     }
+    LayOutDialog();
     SendMessageW(dialog_, DM_SETDEFID, kCommand2, 0);
     return true;
+}
+
+// Every control at its design place for the DPI of the dialog's fonts, in those fonts; a label as wide as the
+// caption it shows in its font.
+void Win32Platform::LayOutDialog() {
+    const UINT dpi = dialogFonts_.Dpi();
+    for (const ControlLayout& control : kForm2Layout) {
+        HWND child = GetDlgItem(dialog_, control.id);
+        const HFONT font = control.kind == ControlKind::Button ? dialogFonts_.Button() : dialogFonts_.Text();
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontOrDefault(font)), FALSE);
+        const RECT place = DesignRect(control, dpi);
+        SetWindowPos(child, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        if (control.kind == ControlKind::Label) {
+            FitLabel(child);
+        }
+    }
+    RedrawWindow(dialog_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void Win32Platform::SyncDialog() {
@@ -277,6 +292,10 @@ LRESULT Win32Platform::OnDialogMessage(UINT message, WPARAM wParam, LPARAM lPara
                 return 0;
             }
             break;
+        case WM_DPICHANGED:
+            Rescale(dialog_, dialogFonts_, &Win32Platform::LayOutDialog, {kForm2Width, kForm2Height}, HIWORD(wParam),
+                    *reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case WM_CLOSE:
             Dispatch([this] { program_->Unload(FormId::Dialog); });
             return 0;

@@ -12,6 +12,7 @@
 
 #include "backends/win32/gdi_canvas.h"
 #include "backends/win32/handles.h"
+#include "backends/win32/window_fonts.h"
 #include "backends/win32/window_support.h"
 #include "core/platform.h"
 
@@ -90,16 +91,29 @@ class Win32Platform : public Platform {
     void ShowApplyAsDefault();
     void SetRulerCursor();
     bool CreateAboutWindow();
+    void LayOutAbout();
+    void AddTrayIcon();
     void SyncDialog();
     std::wstring ModulePath() const;
 
     bool RegisterClasses();
     bool CreateMainWindows();
-    void MakeFonts();
     bool CreateDialogWindow();
+    void LayOutDialog();
     bool FailToStart(const char* what);
     void ShowFailure(const char* what);
-    void ReadScreenScale();
+    // The ruler's DPI, the pixel size and the screen's size in pixels.
+    void ReadScreenScale(UINT dpi);
+    struct DesignSize {
+        Long width;
+        Long height;
+    };
+    void Rescale(HWND window,
+                 WindowFonts& fonts,
+                 void (Win32Platform::*layOut)(),
+                 DesignSize design,
+                 UINT dpi,
+                 const RECT& suggested);
     void Sync();
     void SyncAbout();
     void SyncWindow(HWND window, const WindowState& state, WindowState& mirrored);
@@ -118,10 +132,8 @@ class Win32Platform : public Platform {
     HCURSOR rotateCursor_ = nullptr;
     HICON icon_ = nullptr;
     std::array<RegisteredClass, 4> classes_;
-    Font dialogFont_;
-    Font buttonFont_;
-    Font titleFont_;
-    Font linkFont_;
+    WindowFonts dialogFonts_;
+    WindowFonts aboutFonts_;
     bool failed_ = false;  // the user has been told that a window could not be made
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     Single twipsPerPixelX_ = 15;
@@ -136,7 +148,8 @@ class Win32Platform : public Platform {
     WindowState rulerMirror_ = kNothingMirrored;
     WindowState dialogMirror_ = kNothingMirrored;
     WindowState aboutMirror_ = kNothingMirrored;
-    bool trayAdded_ = false;
+    bool trayWanted_ = false;  // between TrayAdd and TrayDelete
+    bool trayAdded_ = false;   // the shell holds the icon
     std::wstring trayTip_;
     UINT taskbarCreated_ = 0;
     std::map<int, std::string> mirroredTexts_;
