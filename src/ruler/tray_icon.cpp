@@ -7,6 +7,11 @@
 namespace ortelo {
 
 void Form3::TrayIcon_Notify(TrayEvent event) {
+    // The icon is no window the modal box could disable, yet it is part of the program: while the box is up a
+    // click must neither hide the ruler behind it nor open a menu that ends the program under it.
+    if (session_.ModalShown()) {
+        return;
+    }
     if (event == TrayEvent::LeftPress) {
         if (FlagVisible == kTrue) {
             MeHide();
