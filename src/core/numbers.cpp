@@ -104,11 +104,18 @@ Integer ToInteger(double value) {
     return ToWhole<Integer>(value);
 }
 
+Single SaturatedSingle(double value) {
+    constexpr double kLargest = std::numeric_limits<Single>::max();
+    return ToSingle(std::clamp(value, -kLargest, kLargest));
+}
+
 bool FitsSingle(double value) {
     return std::isfinite(ToSingle(value));
 }
 
 double ParseLeadingNumber(std::string_view text) {
+    // A text is read as far as a C string reaches: a NUL pasted into it is no exponent letter.
+    text = text.substr(0, text.find('\0'));
     std::string packed;
     packed.reserve(text.size());
     for (char ch : text) {
