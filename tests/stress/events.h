@@ -22,6 +22,7 @@ class ChoiceSource {
 };
 
 struct Event {
+    // The ruler window's own input comes first, up to RulerMenu.
     enum Kind : std::uint8_t {
         Press,        // a: button, b: shift; delivered to the window
         Release,      // a: button, b: shift; lost when c is 1 (a menu or another window took it)

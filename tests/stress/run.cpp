@@ -24,26 +24,26 @@ RulerUnderStress::RulerUnderStress() : screen_(kScreens[0]) {
 }
 
 void RulerUnderStress::Start() {
-    program_.reset();
-    platform_ = std::make_unique<FakePlatform>(
+    running_.reset();
+    running_ = std::make_unique<Running>(
         FakeScreen{screen_.width, screen_.height, screen_.twipsPerPixelX, screen_.twipsPerPixelY});
-    platform_->canvas.recording = false;
-    program_ = std::make_unique<Program>(*platform_);
+    FakePlatform& platform = running_->platform;
+    platform.canvas.recording = false;
     // The user closes the About box at once; while it is open nothing else reaches the program.
-    platform_->duringModal = [this] { program_->form7.Command1_Click(); };
-    program_->Start();
+    platform.duringModal = [this] { running_->program.form7.Command1_Click(); };
+    running_->program.Start();
     held_ = 0;
     unseen_ = 0;
     ++starts_;
 }
 
 TextBox& RulerUnderStress::Field(int field) {
-    return field == 5 ? program_->form2.Text2 : program_->form2.Text1[static_cast<std::size_t>(field)];
+    return field == 5 ? running_->program.form2.Text2 : running_->program.form2.Text1[static_cast<std::size_t>(field)];
 }
 
 // Key by key through the field's filter, with the caret at the end; the scale field holds 3 characters.
 void RulerUnderStress::TypeInto(int field, const std::string& text) {
-    Form2& dialog = program_->form2;
+    Form2& dialog = running_->program.form2;
     TextBox& box = Field(field);
     for (const char ch : text) {
         auto key = static_cast<Integer>(static_cast<unsigned char>(ch));
@@ -73,28 +73,32 @@ void RulerUnderStress::Deliver(const Event& event) {
     released_ = false;
     resizeReleased_ = false;
     applied_ = false;
-    if (platform_->quit) {
+    if (running_->platform.quit) {
         Start();
     }
     const auto inTurn = [](Single angle) { return angle >= 0 && angle <= 360; };
-    angleInTurn_ = inTurn(program_->m.RulerAngle) && inTurn(program_->m.SavedAngle) &&
+    angleInTurn_ = inTurn(running_->program.m.RulerAngle) && inTurn(running_->program.m.SavedAngle) &&
                    !((event.kind == Event::Type || event.kind == Event::Paste) && event.a == 4);
-    Form3& ruler = program_->form3;
-    Form2& dialog = program_->form2;
-    const bool onScreen = ruler.window.visible;
+    Form3& ruler = running_->program.form3;
+    Form2& dialog = running_->program.form2;
     // Only a shown dialog takes input: the user opens it first, from the icon's menu if the ruler is hidden.
     const auto openDialog = [&] {
         if (!dialog.window.visible) {
             dialog.MnuTrayPar_Click();
         }
     };
+    // A hidden ruler gets no pointer or key input; a release it cannot see shows at the next move.
+    const bool forRuler = event.kind <= Event::RulerMenu && event.kind != Event::Release;
+    if (forRuler && !ruler.window.visible) {
+        return;
+    }
     switch (event.kind) {
         case Event::Press:
-            if (onScreen && (held_ & event.a) == 0) {
-                const std::size_t popups = platform_->popups.size();
+            if ((held_ & event.a) == 0) {
+                const std::size_t popups = running_->platform.popups.size();
                 held_ = static_cast<Integer>(held_ | event.a);
                 ruler.PointerDown(event.a, event.b, event.x, event.y);
-                if (platform_->popups.size() != popups) {
+                if (running_->platform.popups.size() != popups) {
                     held_ = static_cast<Integer>(held_ & ~event.a);  // the menu took the release
                 }
             }
@@ -102,7 +106,7 @@ void RulerUnderStress::Deliver(const Event& event) {
         case Event::Release:
             if ((held_ & event.a) != 0) {
                 held_ = static_cast<Integer>(held_ & ~event.a);
-                if (event.c == 0) {
+                if (event.c == 0 && ruler.window.visible) {
                     const bool resizing = ruler.FlagResize == kTrue;
                     ruler.PointerUp(event.a, event.b, event.x, event.y);
                     released_ = held_ == 0 && unseen_ == 0;
@@ -113,51 +117,43 @@ void RulerUnderStress::Deliver(const Event& event) {
             }
             break;
         case Event::Move:
-            if (onScreen) {
-                ruler.PointerMove(held_, event.b, event.x, event.y);
-                unseen_ = 0;
-                released_ = held_ == 0;
-            }
+            ruler.PointerMove(held_, event.b, event.x, event.y);
+            unseen_ = 0;
+            released_ = held_ == 0;
             break;
         case Event::DoubleClick:
-            if (onScreen) {
-                ruler.PointerDoubleClick(event.x, event.y);
-            }
+            ruler.PointerDoubleClick(event.x, event.y);
             break;
         case Event::KeyDown:
-            if (onScreen) {
-                ruler.Form_KeyDown(event.a, event.b);
-            }
+            ruler.Form_KeyDown(event.a, event.b);
             break;
         case Event::KeyUp:
-            if (onScreen) {
-                ruler.Form_KeyUp(event.a, event.b);
-            }
+            ruler.Form_KeyUp(event.a, event.b);
             break;
         case Event::RulerMenu:
-            if (onScreen && (held_ & RightButton) == 0) {
+            if ((held_ & RightButton) == 0) {
                 // A right press in the middle of the ruler, where the user opens its menu.
                 const Single x = ToSingle((static_cast<double>(ruler.CornerTw[0].x) + ruler.CornerTw[2].x) / 2);
                 const Single y = ToSingle((static_cast<double>(ruler.CornerTw[0].y) + ruler.CornerTw[2].y) / 2);
                 if (event.a >= 0) {
-                    platform_->menuAnswers = {event.a};
+                    running_->platform.menuAnswers = {event.a};
                 }
-                const std::size_t popups = platform_->popups.size();
+                const std::size_t popups = running_->platform.popups.size();
                 ruler.PointerDown(RightButton, 0, x, y);
-                platform_->menuAnswers.clear();
-                if (platform_->popups.size() == popups && !platform_->quit) {
+                running_->platform.menuAnswers.clear();
+                if (running_->platform.popups.size() == popups && !running_->platform.quit) {
                     ruler.PointerUp(RightButton, 0, x, y);
                 }
             }
             break;
         case Event::Tray:
             if (event.a == 1 && event.b >= 0) {
-                platform_->menuAnswers = {event.b};
+                running_->platform.menuAnswers = {event.b};
             }
             ruler.TrayIcon_Notify(event.a == 0   ? TrayEvent::LeftPress
                                   : event.a == 1 ? TrayEvent::RightPress
                                                  : TrayEvent::Other);
-            platform_->menuAnswers.clear();
+            running_->platform.menuAnswers.clear();
             break;
         case Event::Type:
         case Event::Paste:
@@ -197,7 +193,7 @@ void RulerUnderStress::Deliver(const Event& event) {
             break;
         case Event::Screen:
             screen_ = kScreens[static_cast<std::size_t>(event.a)];
-            platform_->screen = {screen_.width, screen_.height, screen_.twipsPerPixelX, screen_.twipsPerPixelY};
+            running_->platform.screen = {screen_.width, screen_.height, screen_.twipsPerPixelX, screen_.twipsPerPixelY};
             ruler.Form_ScreenChanged();
             break;
         default:
@@ -206,10 +202,10 @@ void RulerUnderStress::Deliver(const Event& event) {
 }
 
 std::string RulerUnderStress::BrokenInvariant() const {
-    if (platform_->quit) {
-        return platform_->trayShown ? "exit: the icon outlived the program" : "";
+    if (running_->platform.quit) {
+        return running_->platform.trayShown ? "exit: the icon outlived the program" : "";
     }
-    const Program& program = *program_;
+    const Program& program = running_->program;
     const Form3& ruler = program.form3;
     const Form2& dialog = program.form2;
     const Module1& m = program.m;
@@ -271,8 +267,8 @@ std::string RulerUnderStress::BrokenInvariant() const {
     }
 
     if (resizeReleased_ || applied_) {
-        const double w = platform_->ScreenWidth();
-        const double h = platform_->ScreenHeight();
+        const double w = running_->platform.ScreenWidth();
+        const double h = running_->platform.ScreenHeight();
         const double diagonal = ToSingle(std::sqrt(w * w + h * h));
         if (m.RulerLength < kShortestLength * (1 - kReadBackRounding) ||
             m.RulerLength > diagonal * (1 + kReadBackRounding)) {
@@ -318,8 +314,8 @@ std::string RulerUnderStress::BrokenInvariant() const {
         return "visibility: the windows or the icon's menu disagree with FlagVisible";
     }
 
-    if (!platform_->started.empty()) {
-        const std::string& line = platform_->started.back().commandLine;
+    if (!running_->platform.started.empty()) {
+        const std::string& line = running_->platform.started.back().commandLine;
         const std::string angle = line.substr(line.rfind(' ') + 1);
         if (!FitsSingle(ParseLeadingNumber(angle))) {
             broken << "new ruler: the angle " << angle << " does not read back";

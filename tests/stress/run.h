@@ -21,8 +21,11 @@ class RulerUnderStress {
     // Empty while every invariant holds, else what broke.
     std::string BrokenInvariant() const;
 
-    Program& program() { return *program_; }
-    FakePlatform& platform() { return *platform_; }
+    Program& program() { return running_->program; }
+    FakePlatform& platform() { return running_->platform; }
+    // The screen the next event happens on, in twips.
+    Single ScreenWidth() { return platform().ScreenWidth(); }
+    Single ScreenHeight() { return platform().ScreenHeight(); }
     int Starts() const { return starts_; }
 
   private:
@@ -31,8 +34,12 @@ class RulerUnderStress {
     void PasteInto(int field, const std::string& text);
     TextBox& Field(int field);
 
-    std::unique_ptr<FakePlatform> platform_;
-    std::unique_ptr<Program> program_;
+    struct Running {
+        explicit Running(FakeScreen screen) : platform(screen), program(platform) {}
+        FakePlatform platform;
+        Program program;
+    };
+    std::unique_ptr<Running> running_;
     ScreenChoice screen_;
     Integer held_ = 0;             // the buttons the user holds
     Integer unseen_ = 0;           // released where the window could not see it, until a move tells it

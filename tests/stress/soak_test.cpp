@@ -36,9 +36,7 @@ TEST_P(SoakTest, EveryEventKeepsTheInvariants) {
     std::vector<Event> events;
     const long count = EventsPerSeed();
     for (long i = 0; i < count; ++i) {
-        const FakePlatform& platform = run.platform();
-        events.push_back(DrawEvent(source, ToSingle(platform.screen.widthPixels * platform.screen.twipsPerPixelX),
-                                   ToSingle(platform.screen.heightPixels * platform.screen.twipsPerPixelY)));
+        events.push_back(DrawEvent(source, run.ScreenWidth(), run.ScreenHeight()));
         run.Deliver(events.back());
         const std::string broken = run.BrokenInvariant();
         if (!broken.empty()) {
