@@ -39,8 +39,9 @@ for i in "${!targets[@]}"; do
         echo "$target: ${runs:-?} executions, no failure"
     else
         failed=1
-        echo "$target FAILED; the end of $logs/$target.log:"
-        tail -n 40 "$logs/$target.log"
+        # The report begins after libFuzzer's own INFO and progress lines.
+        echo "$target FAILED; the start of its report (all of it in $logs/$target.log):"
+        grep -v -E '^(INFO:|#[0-9]+[[:space:]])' "$logs/$target.log" | head -n 40
         for input in "$logs/$target"-*; do
             [[ -f $input && $input != *.log ]] || continue
             echo "the input, $input ($(stat -c %s "$input") bytes):"
