@@ -94,6 +94,72 @@ std::string SignificantText(Single value) {
     return mantissa + text.substr(exponent, 2) + power;
 }
 
+std::string WithoutIgnoredBlanks(std::string_view text) {
+    std::string packed;
+    packed.reserve(text.size());
+    for (char ch : text) {
+        if (!IsIgnoredBlank(ch)) {
+            packed.push_back(ch);
+        }
+    }
+    return packed;
+}
+
+// "&H1F" and "&O17"; any other letter after the ampersand reads as nothing.
+double ParseAmpersandInteger(std::string_view packed) {
+    const char prefix = static_cast<char>(std::toupper(static_cast<unsigned char>(packed[1])));
+    if (prefix == 'H') {
+        return ParseRadixInteger(packed.substr(2), 16);
+    }
+    if (prefix == 'O') {
+        return ParseRadixInteger(packed.substr(2), 8);
+    }
+    return 0;
+}
+
+// The longest leading number copied into a form strtod reads the same way in every locale; empty when the
+// text starts with no digit.
+std::string LeadingDecimal(std::string_view packed) {
+    std::string number;
+    std::size_t i = 0;
+    if (i < packed.size() && (packed[i] == '+' || packed[i] == '-')) {
+        number.push_back(packed[i++]);
+    }
+    bool anyDigit = false;
+    bool point = false;
+    for (; i < packed.size(); ++i) {
+        const char ch = packed[i];
+        if (ch >= '0' && ch <= '9') {
+            anyDigit = true;
+            number.push_back(ch);
+        } else if (ch == '.' && !point) {
+            point = true;
+            number.push_back(ch);
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit) {
+        return {};
+    }
+    // An exponent counts only with at least one digit; "1E" and "1E+" read as 1.
+    if (i < packed.size() && std::strchr("EeDd", packed[i]) != nullptr) {
+        std::size_t j = i + 1;
+        std::string exponent = "E";
+        if (j < packed.size() && (packed[j] == '+' || packed[j] == '-')) {
+            exponent.push_back(packed[j++]);
+        }
+        const std::size_t firstDigit = j;
+        while (j < packed.size() && packed[j] >= '0' && packed[j] <= '9') {
+            exponent.push_back(packed[j++]);
+        }
+        if (j > firstDigit) {
+            number += exponent;
+        }
+    }
+    return number;
+}
+
 }  // namespace
 
 Long ToLong(double value) {
@@ -115,63 +181,12 @@ bool FitsSingle(double value) {
 
 double ParseLeadingNumber(std::string_view text) {
     // A text is read as far as a C string reaches: a NUL pasted into it is no exponent letter.
-    text = text.substr(0, text.find('\0'));
-    std::string packed;
-    packed.reserve(text.size());
-    for (char ch : text) {
-        if (!IsIgnoredBlank(ch)) {
-            packed.push_back(ch);
-        }
-    }
+    const std::string packed = WithoutIgnoredBlanks(text.substr(0, text.find('\0')));
     if (packed.size() >= 2 && packed[0] == '&') {
-        const char prefix = static_cast<char>(std::toupper(static_cast<unsigned char>(packed[1])));
-        if (prefix == 'H') {
-            return ParseRadixInteger(std::string_view(packed).substr(2), 16);
-        }
-        if (prefix == 'O') {
-            return ParseRadixInteger(std::string_view(packed).substr(2), 8);
-        }
-        return 0;
+        return ParseAmpersandInteger(packed);
     }
-
-    // Copy the longest leading number into a form strtod reads the same way in every locale.
-    std::string number;
-    std::size_t i = 0;
-    if (i < packed.size() && (packed[i] == '+' || packed[i] == '-')) {
-        number.push_back(packed[i++]);
-    }
-    bool anyDigit = false;
-    bool point = false;
-    for (; i < packed.size(); ++i) {
-        const char ch = packed[i];
-        if (ch >= '0' && ch <= '9') {
-            anyDigit = true;
-            number.push_back(ch);
-        } else if (ch == '.' && !point) {
-            point = true;
-            number.push_back(ch);
-        } else {
-            break;
-        }
-    }
-    if (!anyDigit) {
-        return 0;
-    }
-    if (i < packed.size() && std::strchr("EeDd", packed[i]) != nullptr) {
-        std::size_t j = i + 1;
-        std::string exponent = "E";
-        if (j < packed.size() && (packed[j] == '+' || packed[j] == '-')) {
-            exponent.push_back(packed[j++]);
-        }
-        const std::size_t firstDigit = j;
-        while (j < packed.size() && packed[j] >= '0' && packed[j] <= '9') {
-            exponent.push_back(packed[j++]);
-        }
-        if (j > firstDigit) {
-            number += exponent;
-        }
-    }
-    return std::strtod(number.c_str(), nullptr);
+    const std::string number = LeadingDecimal(packed);
+    return number.empty() ? 0 : std::strtod(number.c_str(), nullptr);
 }
 
 std::string NumberText(Single value, char decimalSeparator) {
