@@ -171,7 +171,8 @@ check "the program's process is found in /proc" program_pid
 PID=$(program_pid) || { e2e_finish; exit 1; }
 open_dialog
 started=$SECONDS
-while ((SECONDS - started < seconds)); do
+# A program that has ended fails the checks below at once, rather than after a minute of input to nothing.
+while ((SECONDS - started < seconds)) && [[ -d /proc/$PID ]]; do
     case $((rounds % 6)) in
         0 | 3) junk_round ;;
         1 | 4 | 5) ruler_round ;;
@@ -181,8 +182,10 @@ while ((SECONDS - started < seconds)); do
     memory+=("$(resident_kb)")
 done
 # The checks meet the state the junk leaves.
-exponent_round
-junk_round
+if [[ -d /proc/$PID ]]; then
+    exponent_round
+    junk_round
+fi
 echo "$rounds rounds in $((SECONDS - started)) s: $edits field edits, $gestures gestures on the ruler"
 echo "resident memory after each round, kB: ${memory[*]}"
 
