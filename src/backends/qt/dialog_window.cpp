@@ -225,7 +225,9 @@ void DialogWindow::OnFieldLosingFocus(int controlId) {
     Form2& dialog = platform_.program().form2;
     platform_.Dispatch([&] { dialog.Text1_Validate(controlId - kText1, keep); });
     if (keep) {
-        controls_.at(controlId)->setFocus(Qt::OtherFocusReason);
+        // Also when the dialog is active again after the warning box, the field keeps the focus.
+        lastFocus_ = controls_.at(controlId);
+        lastFocus_->setFocus(Qt::OtherFocusReason);
     }
     validating_ = false;
 }

@@ -52,8 +52,8 @@ long long Area(const QRegion& region) {
 
 void Describe(const char* what, const QRegion& region) {
     const QRect box = region.boundingRect();
-    std::printf("%s: %d rectangles, bounding box %d,%d %dx%d, area %lld\n", what, region.rectCount(), box.x(),
-                box.y(), box.width(), box.height(), Area(region));
+    std::printf("%s: %d rectangles, bounding box %d,%d %dx%d, area %lld\n", what, region.rectCount(), box.x(), box.y(),
+                box.width(), box.height(), Area(region));
 }
 
 // The screen's pixels as grey levels and red-ness, read once for the whole check.
