@@ -59,9 +59,14 @@ bool Replay::Run(const std::string& step) {
         ruler.PointerDoubleClick(twips(values[0]), twips(values[1]));
         return true;
     }
-    if (kind == "key" && values.size() == 2) {
+    if ((kind == "key" || kind == "keydown") && values.size() == 2) {
         ruler.Form_KeyDown(integer(values[0]), integer(values[1]));
+    }
+    if ((kind == "key" || kind == "keyup") && values.size() == 2) {
         ruler.Form_KeyUp(integer(values[0]), integer(values[1]));
+        return true;
+    }
+    if (kind == "keydown" && values.size() == 2) {
         return true;
     }
     return false;

@@ -16,8 +16,9 @@ struct Replay {
     Replay& operator=(const Replay&) = delete;
 
     // Runs one input step, in pixels of the screen: "down:B:S:X:Y", "move:B:S:X:Y", "up:B:S:X:Y",
-    // "dbl:X:Y", "key:CODE:S" (a press and a release); "field:INDEX:TEXT" writes a text into the dialog's
-    // Text1(INDEX) as typing it does, "apply" presses "Применить". False for a step it cannot read.
+    // "dbl:X:Y", "key:CODE:S" (a press and a release), "keydown:CODE:S", "keyup:CODE:S"; "field:INDEX:TEXT" writes a
+    // text into the dialog's Text1(INDEX) as typing it does, "apply" presses "Применить". False for a step it cannot
+    // read.
     bool Run(const std::string& step);
 
     FakePlatform platform;
