@@ -102,6 +102,9 @@ class Form3 final : public RulerOperations {
                Integer shift,
                Single x,
                Single y);
+    void NormaliseAngle(Single& angle);
+    void LayOutCorners(Single length, Single width, Single vertexX, Single vertexY);
+    void PlaceLengthHandle(Single angle);
     void MeMarksUpdate();
     void MeAxisFactors();
     void DrawScalePass(Single x, long long k, Single minorStep, Single s, Single c);

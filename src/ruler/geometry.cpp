@@ -12,27 +12,39 @@ PointL RoundPoint(double x, double y) {
 
 }  // namespace
 
+// The steps of a layout, in the order their effects must happen: the angle, the shape, the length handle,
+// the face and the marks.
 void Form3::MeRotate1(Single& MeRelWidth, Single& MeRelHeight, Single& NewMeAngle, Single& NewMeX, Single& NewMeY) {
+    NormaliseAngle(NewMeAngle);
+    LayOutCorners(MeRelWidth, MeRelHeight, NewMeX, NewMeY);
+    PlaceLengthHandle(NewMeAngle);
+    MePaint1();
+    MeMarksUpdate();
+}
+
+// One step each way only: -400 stays -40 and 800 stays 440; sine and cosine repeat anyway.
+void Form3::NormaliseAngle(Single& angle) {
+    if (angle < 0) {
+        angle = ToSingle(angle + 360.0);
+    }
+    if (angle > 360) {
+        angle = ToSingle(angle - 360.0);
+    }
+    session_.m.AngleRad = ToSingle(angle / 180.0 * kPi);
+}
+
+// The corners in twips from the vertex along the applied angle, then in pixels, which cut the window's shape.
+void Form3::LayOutCorners(Single length, Single width, Single vertexX, Single vertexY) {
     Platform& platform = session_.platform;
-    Module1& m = session_.m;
-
-    // One step each way only: -400 stays -40 and 800 stays 440; sine and cosine repeat anyway.
-    if (NewMeAngle < 0) {
-        NewMeAngle = ToSingle(NewMeAngle + 360.0);
-    }
-    if (NewMeAngle > 360) {
-        NewMeAngle = ToSingle(NewMeAngle - 360.0);
-    }
-    m.AngleRad = ToSingle(NewMeAngle / 180.0 * kPi);
-
-    const double c = std::cos(static_cast<double>(m.AngleRad));
-    const double s = std::sin(static_cast<double>(m.AngleRad));
-    const Single wc = ToSingle(MeRelWidth * c);
-    const Single ws = ToSingle(MeRelWidth * s);
-    const Single hs = ToSingle(MeRelHeight * s);
-    const Single hc = ToSingle(MeRelHeight * c);
-    const double x = NewMeX;
-    const double y = NewMeY;
+    const Single angle = session_.m.AngleRad;
+    const double c = std::cos(static_cast<double>(angle));
+    const double s = std::sin(static_cast<double>(angle));
+    const Single wc = ToSingle(length * c);
+    const Single ws = ToSingle(length * s);
+    const Single hs = ToSingle(width * s);
+    const Single hc = ToSingle(width * c);
+    const double x = vertexX;
+    const double y = vertexY;
     CornerTw[0] = RoundPoint(x, y);
     CornerTw[1] = RoundPoint(x + wc, y - ws);
     CornerTw[2] = RoundPoint(x + wc + hs, y - ws + hc);
@@ -45,9 +57,11 @@ void Form3::MeRotate1(Single& MeRelWidth, Single& MeRelHeight, Single& NewMeAngl
         CornerPx[i] = RoundPoint(CornerTw[i].x / twipsPerPixelX, CornerTw[i].y / twipsPerPixelY);
     }
     platform.SetRulerShape({CornerPx[0], CornerPx[1], CornerPx[2], CornerPx[3]});
+}
 
-    // The active length handle lies across the far end: the vertical strip where the ruler points mainly
-    // left or right, the horizontal one where it points mainly up or down.
+// The active length handle lies across the far end: the vertical strip where the ruler points mainly left or
+// right, the horizontal one where it points mainly up or down. At 360 degrees or more, neither moves.
+void Form3::PlaceLengthHandle(Single angle) {
     const auto placeImage1 = [this](int corner) {
         Image1.enabled = true;
         const double w = Image1.width;
@@ -60,7 +74,7 @@ void Form3::MeRotate1(Single& MeRelWidth, Single& MeRelHeight, Single& NewMeAngl
         const double h = Image2.height;
         Image2.top = ToSingle(CornerTw[corner].y - h / 2);
     };
-    const Single a = NewMeAngle;
+    const Single a = angle;
     if (a < 45) {
         placeImage1(2);
     } else if (a < 90) {
@@ -78,9 +92,6 @@ void Form3::MeRotate1(Single& MeRelWidth, Single& MeRelHeight, Single& NewMeAngl
     } else if (a < 360) {
         placeImage1(1);
     }
-
-    MePaint1();
-    MeMarksUpdate();
 }
 
 void Form3::MeProverka() {
