@@ -170,11 +170,16 @@ void QtPlatform::RunModal(FormId form) {
     if (WidgetOf(form) == nullptr) {
         return;
     }
+    QWidget* owner = QApplication::activeWindow();
     // The window is application-modal: until it is unloaded the program's other windows take no input.
     while (program_->form7.window.loaded && !quitting_) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     Sync();
+    // The window it came from is active again, as on Windows; an X window manager need not see to that.
+    if (owner != nullptr && (owner == ruler_ || owner == dialog_) && owner->isVisible()) {
+        owner->activateWindow();
+    }
 }
 
 void QtPlatform::Quit() {

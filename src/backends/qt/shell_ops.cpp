@@ -97,9 +97,15 @@ void QtPlatform::StartProcess(const std::string& application, const std::string&
 }
 
 void QtPlatform::ShowWarning(std::string_view text, std::string_view title) {
-    QMessageBox box(QMessageBox::Warning, Text(title), Text(text), QMessageBox::Ok, QApplication::activeWindow());
+    QWidget* owner = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Warning, Text(title), Text(text), QMessageBox::Ok, owner);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
+    // As a closed message box gives the activation back to its owner on Windows; an X window manager
+    // need not.
+    if (owner != nullptr && owner->isVisible()) {
+        owner->activateWindow();
+    }
 }
 
 // A ruler hidden with no notification area to show it again from would be out of reach.
