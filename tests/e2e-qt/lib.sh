@@ -17,17 +17,43 @@ qt_begin() {
     E2E_TMP=$(mktemp -d)
     trap qt_cleanup EXIT
     xvfb_start 1920x1080 || exit 1
-    background openbox
-    wait_for "the window manager runs" 100 xprop -root _NET_SUPPORTING_WM_CHECK
+    helper_start "the window manager runs" wm_up openbox
     if [[ ${1:-} != --no-tray ]]; then
         tray_host_start
     fi
 }
 
+# helper_start DESCRIPTION READY COMMAND...: a helper of the desktop, started again when it did not come up:
+# on a loaded machine a fresh X server can refuse a client that connects early.
+helper_start() {
+    local description=$1 ready=$2 attempt tries
+    shift 2
+    for ((attempt = 0; attempt < 3; attempt++)); do
+        background "$@"
+        HELPER_PID=$!
+        for ((tries = 0; tries < 50; tries++)); do
+            "$ready" >/dev/null 2>&1 && break 2
+            kill -0 "$HELPER_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$HELPER_PID" 2>/dev/null
+    done
+    check "$description" "$ready"
+}
+
+# Before any window manager ran, xprop answers "no such atom on any window": only a window id counts.
+wm_up() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep 'window id' && kill -0 "$HELPER_PID"
+}
+
 tray_host_start() {
-    background trayer --edge top --align right --widthtype pixel --width 100 --heighttype pixel --height 24
-    TRAY_HOST=$!
-    wait_for "the tray host runs" 100 xdotool search --onlyvisible --class '^trayer$'
+    helper_start "the tray host runs" tray_host_up \
+        trayer --edge top --align right --widthtype pixel --width 100 --heighttype pixel --height 24
+    TRAY_HOST=$HELPER_PID
+}
+
+tray_host_up() {
+    viewable $(xdotool search --class '^trayer$' 2>/dev/null) && kill -0 "$HELPER_PID"
 }
 
 qt_cleanup() {
@@ -46,6 +72,10 @@ background() {
 }
 
 qt_finish() {
+    if ((E2E_FAILED > 0)) && [[ -s $E2E_TMP/background.log ]]; then
+        echo "what the window manager and the tray host said:"
+        sed 's/^/    /' "$E2E_TMP/background.log"
+    fi
     echo "$((E2E_CHECKS - E2E_FAILED)) passed, $E2E_FAILED failed"
     ((E2E_FAILED == 0))
 }
@@ -89,17 +119,37 @@ ruler_start() {
     RULER_PID=$!
     E2E_PIDS+=("$RULER_PID")
     wait_for "the ruler is shown" 100 visible_window '^Form1$'
-    RULER=$(visible_window '^Form1$' | head -n 1)
+    RULER=$(first_window '^Form1$')
 }
 
+# The viewable windows of that name. xdotool's own --onlyvisible can crash on a window that goes away while it
+# looks, so each window found is asked on its own.
 visible_window() {
-    xdotool search --onlyvisible --name "$1"
+    viewable $(xdotool search --name "$1" 2>/dev/null)
+}
+
+# The first of them; fails when there is none.
+first_window() {
+    local windows
+    windows=$(visible_window "$1") || return 1
+    echo "${windows%%$'\n'*}"
+}
+
+viewable() {
+    local window found=1
+    for window in "$@"; do
+        if xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+            echo "$window"
+            found=0
+        fi
+    done
+    return "$found"
 }
 
 # The ruler's shape and face are those the core gives for the same start and input: expect STEP...
 # (steps as x11_probe reads them), with RULER_ARG the command line. Waits for the last input to take effect.
 expect() {
-    wait_for "the ruler's shape and face after: ${*:-start}" 30 "$X11_PROBE" expect "$RULER" --arg "${RULER_ARG:-}" "$@"
+    wait_for "the ruler's shape and face after: ${*:-start}" 50 "$X11_PROBE" expect "$RULER" --arg "${RULER_ARG:-}" "$@"
 }
 
 # shot NAME: a screenshot of the whole screen into the artifacts.

@@ -108,7 +108,7 @@ int CheckFace(Display* display, Window window, const Replay& replay, const QRegi
         } else if (call.kind == ortelo::DrawCall::Line && pen == 1) {
             const int x = static_cast<int>(std::lround((call.x1 + call.x2) / 2 / tpp));
             const int y = static_cast<int>(std::lround((call.y1 + call.y2) / 2 / tpp));
-            if (inner.contains(QPoint(x, y))) {
+            if (screen.Inside(x, y) && inner.contains(QPoint(x, y))) {
                 ++tickTotal;
                 int darkest = 255;
                 for (int dy = -1; dy <= 1; ++dy) {
@@ -123,7 +123,7 @@ int CheckFace(Display* display, Window window, const Replay& replay, const QRegi
             const double width = call.text.size() * ortelo::FakeCanvas::kCharWidth;
             const int x = static_cast<int>(std::lround((call.x1 + width / 2) / tpp));
             const int y = static_cast<int>(std::lround((call.y1 + ortelo::FakeCanvas::kTextHeight / 2) / tpp));
-            if (inner.contains(QPoint(x - 6, y)) && inner.contains(QPoint(x + 6, y))) {
+            if (screen.Inside(x, y) && inner.contains(QPoint(x - 6, y)) && inner.contains(QPoint(x + 6, y))) {
                 ++labelTotal;
                 int dark = 0;
                 for (int dy = -4; dy <= 4; ++dy) {
@@ -144,7 +144,7 @@ int CheckFace(Display* display, Window window, const Replay& replay, const QRegi
     int bare = 0;
     for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x) {
-            if (inner.contains(QPoint(x, y))) {
+            if (screen.Inside(x, y) && inner.contains(QPoint(x, y))) {
                 ++bare;
                 light += screen.Grey(x, y) > 180 ? 1 : 0;
             }
