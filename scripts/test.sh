@@ -1,7 +1,8 @@
 #!/bin/bash
 # Runs every test on a fresh Debian machine: installs what is missing, builds both presets, runs the core's
-# tests natively, then the same tests as Windows programs and the end-to-end cases of the real Ortelo.exe
-# under Wine on a virtual X server. Exits non-zero when anything fails.
+# tests natively with the native Linux program's tiers (its widgets on Qt's offscreen platform, the real
+# ortelo on virtual X servers), then the same core tests as Windows programs and the end-to-end cases of the
+# real Ortelo.exe under Wine on a virtual X server. Exits non-zero when anything fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -63,6 +64,6 @@ for preset in linux windows; do
         passed=$((passed + BASH_REMATCH[2] - BASH_REMATCH[1]))
     fi
 done
-echo "screenshots: $root/build/windows/e2e-artifacts"
+echo "screenshots: $root/build/linux/e2e-qt-artifacts $root/build/windows/e2e-artifacts"
 echo "all: $passed passed, $failed failed"
 ((linux_status == 0 && windows_status == 0))
