@@ -159,8 +159,8 @@ void QtPlatform::TrayDelete() {
     if (tray_ == nullptr) {
         return;
     }
-    // The icon's own event may be what removes it: it is deleted once that event is over.
-    tray_->hide();
+    // The icon's own event may be what removes it: it is deleted, and so hidden, once that event is over.
+    // Hiding it now would delete the X window whose mouse handler is still running.
     tray_->deleteLater();
     tray_ = nullptr;
 }
