@@ -157,25 +157,48 @@ shot() {
     import -window root "$E2E_ARTIFACTS/qt-$1.png"
 }
 
-# The program's own small windows, named as the program is: its open popup menus stand on the root, its
-# notification icon inside the tray host.
+# The program's viewable windows (found by their class: Qt names its menus and icon in _NET_WM_NAME only).
+# With --maxdepth 1 those that stand on the root, unmanaged: its open popup menus.
 own_windows() {
-    xdotool search --all --onlyvisible "$@" --name '^ortelo$' --class '^ortelo$' | sort
+    viewable $(xdotool search "$@" --class '^ortelo$' 2>/dev/null)
 }
 
 popup_open() {
-    [[ -n $(own_windows --maxdepth 1) ]]
+    own_windows --maxdepth 1
 }
 
+# The program's window inside the tray host's panel: its notification icon.
 tray_icon() {
-    local icon
-    icon=$(comm -13 <(own_windows --maxdepth 1) <(own_windows))
-    [[ -n $icon ]] && echo "$icon"
+    xwininfo -root -tree | awk '
+        /\("panel" "trayer"\)/ { match($0, /^ */); depth = RLENGTH; inPanel = 1; next }
+        inPanel { match($0, /^ */); if (RLENGTH <= depth) inPanel = 0 }
+        inPanel && /\("ortelo" "ortelo"\)/ { print $1; found = 1; exit }
+        END { exit !found }'
 }
 
 tray_click() {
     xdotool mousemove --window "$(tray_icon | head -n 1)" 11 11 click "$1"
 }
+
+# screen_bare X Y WIDTH HEIGHT: that part of the screen shows the bare black root, nothing of a ruler.
+screen_bare() {
+    local mean
+    mean=$(import -window root -crop "$3x$4+$1+$2" -format '%[fx:int(255*mean)]' info:) || return 1
+    echo "mean grey $mean"
+    ((mean < 8))
+}
+
+# The icon's pixels in the tray host: a picture of several colours, not an empty slot.
+icon_painted() {
+    local colours
+    colours=$(import -window "$(tray_icon)" -format %k info:) || return 1
+    echo "$colours colours"
+    ((colours >= 4))
+}
+
+# A second press on the icon within Qt's double-click time (400 ms) would be a double-click, which the ruler
+# leaves alone as on Windows: presses meant one by one wait longer than that.
+DOUBLE_CLICK_PAUSE=0.6
 
 process_ended() {
     ! kill -0 "$1" 2>/dev/null
