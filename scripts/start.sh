@@ -42,8 +42,8 @@ start_native() {
     if [[ -n ${DISPLAY:-} ]]; then
         exec "$program" "$@"
     fi
-    # A desktop of its own: a window manager and a notification area for the icon.
-    local helpers=()
+    # A desktop of its own: a window manager and a notification area for the icon, ended with the ruler.
+    helpers=()
     trap 'kill "${helpers[@]}" 2>/dev/null; xvfb_stop' EXIT
     xvfb_start 1920x1080
     openbox </dev/null >/dev/null 2>&1 &

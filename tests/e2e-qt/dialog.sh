@@ -59,4 +59,11 @@ wait_for "Esc hides the dialog" 30 not dialog_window
 steps+=(field:3:4 apply)
 expect "${steps[@]}"
 shot dialog-closed
+
+# The window manager's close of the dialog is its close request: it ends the program.
+# From the bottom: Выход, Скрыть, Показать (both enabled until the first hide or show), Параметры...
+tray_menu Up Up Up Up Return
+wait_for "the icon's Параметры... opens it again" 30 dialog_window
+xdotool key alt+F4
+program_ends "the window manager's close of the dialog ends the program"
 qt_finish

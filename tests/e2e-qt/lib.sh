@@ -204,6 +204,17 @@ process_ended() {
     ! kill -0 "$1" 2>/dev/null
 }
 
+# program_ends DESCRIPTION: the ruler's process ends soon, and with exit status 0.
+program_ends() {
+    local status="none: it still runs"
+    wait_for "$1" 30 process_ended "$RULER_PID"
+    if process_ended "$RULER_PID"; then
+        wait "$RULER_PID"
+        status=$?
+    fi
+    check "with exit status 0" test "$status" = 0
+}
+
 # ruler_menu X Y KEYS...: the ruler's menu opened by a right click there and worked with the keys.
 ruler_menu() {
     xdotool mousemove "$1" "$2" click 3

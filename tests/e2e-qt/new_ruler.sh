@@ -34,9 +34,7 @@ shot new-ruler
 
 # The first ruler's left end, clear of the second one.
 ruler_menu 790 540 Up Return
-wait_for "Выход ends the first program" 30 process_ended "$RULER_PID"
-wait "$RULER_PID"
-check "with exit status 0" test $? -eq 0
+program_ends "Выход ends the first program"
 check "the second ruler stays" visible_window '^Form1$'
 RULER_ARG=-90 expect
 shot new-ruler-alone

@@ -41,7 +41,5 @@ check "its icon stays" tray_icon
 
 sleep "$DOUBLE_CLICK_PAUSE"
 tray_menu Up Return
-wait_for "Выход ends the program" 30 process_ended "$RULER_PID"
-wait "$RULER_PID"
-check "with exit status 0" test $? -eq 0
+program_ends "Выход ends the program"
 qt_finish
