@@ -2,6 +2,7 @@
 
 #include "dialog/form2.h"
 #include "ruler/command_line.h"
+#include "ruler/tray_tip.h"
 
 namespace ortelo {
 
@@ -35,7 +36,7 @@ void Form3::Form_Load() {
     MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
     SaveNew();
     m.AppTitle = kAppTitle;
-    platform.TrayAdd(m.AppTitle);
+    platform.TrayAdd(TrayTip(m.AppTitle));
     FlagVisible = kTrue;
     m.MarkCount = 0;
     m.MarkPending = kFalse;
@@ -50,13 +51,15 @@ void Form3::SaveNew() {
     MeTextUpdate();
 }
 
-// The state is in twips and stays; the window covers the screen again, the pixel unit takes the new pixel
-// size, and the shape is cut anew in the new pixels.
+// The state is in twips and stays; the window and the length strips cover the screen again, the pixel unit
+// takes the new pixel size, and the shape is cut anew in the new pixels.
 void Form3::Form_ScreenChanged() {
     Platform& platform = session_.platform;
     Module1& m = session_.m;
     window.width = platform.ScreenWidth();
     window.height = platform.ScreenHeight();
+    Image1.height = platform.ScreenHeight();
+    Image2.width = platform.ScreenWidth();
     Form2& dialog = dialog_;
     for (std::size_t i = 0; i < dialog.Option1.size(); ++i) {
         if (dialog.Option1[i].value) {

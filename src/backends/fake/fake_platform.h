@@ -65,6 +65,7 @@ class FakePlatform : public Platform {
     Single TwipsPerPixelY() override { return screen.twipsPerPixelY; }
     char DecimalSeparator() override { return decimalSeparator; }
     std::string CommandLineArgument() override { return commandLine; }
+    FrameExtent FrameOf(FormId) override { return frame; }
     void SetTopmost(FormId form) override { topmost.push_back(form); }
     void SetRulerShape(const PointL (&corners)[4]) override;
     Canvas& RulerCanvas() override { return canvas; }
@@ -92,6 +93,7 @@ class FakePlatform : public Platform {
     FakeScreen screen;
     char decimalSeparator = '.';
     std::string commandLine;
+    FrameExtent frame;  // the same for every window; none unless a test gives one
 
     // Scripted answers: the item each popup menu returns (-1 when none is left), and what the user does while
     // a window is shown modal.
