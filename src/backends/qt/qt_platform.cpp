@@ -112,6 +112,23 @@ Single QtPlatform::ScreenHeight() {
     return ToSingle(screen_.height() * static_cast<double>(twipsPerPixelY_));
 }
 
+// An X window manager frames a window only once it is mapped, and frames the dialog and the About box alike:
+// the frame of either one shown before stands for both. Before any was shown there is none to count.
+FrameExtent QtPlatform::FrameOf(FormId form) {
+    if (form == FormId::Ruler) {
+        return {};  // frameless
+    }
+    for (const QWidget* box : {static_cast<const QWidget*>(dialog_), static_cast<const QWidget*>(about_)}) {
+        if (box != nullptr) {
+            const QSize frame = box->frameGeometry().size() - box->geometry().size();
+            if (frame.width() > 0 || frame.height() > 0) {
+                return {ToTwipsX(frame.width()), ToTwipsY(frame.height())};
+            }
+        }
+    }
+    return {};
+}
+
 // Every window is made with the stays-on-top hint; here it only comes to the top of its layer.
 void QtPlatform::SetTopmost(FormId form) {
     QWidget* window = WidgetOf(form);

@@ -48,6 +48,7 @@ class QtPlatform : public Platform {
     Single TwipsPerPixelY() override { return twipsPerPixelY_; }
     char DecimalSeparator() override;
     std::string CommandLineArgument() override;
+    FrameExtent FrameOf(FormId form) override;
     void SetTopmost(FormId form) override;
     void SetRulerShape(const PointL (&corners)[4]) override;
     Canvas& RulerCanvas() override { return canvas_; }
