@@ -3,7 +3,9 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QStaticText>
 #include <QString>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +15,7 @@ namespace ortelo::qt {
 namespace {
 
 const QColor kMarkColour(255, 0, 0);
+constexpr std::size_t kLabelsKept = 1024;
 
 int ClampToInt(double value) {
     // Qt takes int coordinates and misdraws far beyond the screen; nothing out there can show anyway.
@@ -42,7 +45,7 @@ void QtCanvas::SetScale(Single twipsPerPixelX, Single twipsPerPixelY, const QFon
         digitWidths_[static_cast<std::size_t>(digit)] = metrics.horizontalAdvance(QChar(u'0' + digit));
     }
     textHeight_ = metrics.height();
-    ascent_ = metrics.ascent();
+    labels_.clear();  // laid out for the font they were drawn in
 }
 
 void QtCanvas::Clear() {
@@ -94,6 +97,22 @@ int QtCanvas::ToPixelsY(Single twips) const {
     return ClampToInt(twips / static_cast<double>(twipsPerPixelY_));
 }
 
+const QStaticText& QtCanvas::Label(const Call& call) const {
+    const std::string text(call.text, call.textLength);
+    auto found = labels_.find(text);
+    if (found == labels_.end()) {
+        // A scale's labels are few; a cache grown past any scale's is from units and lengths gone by.
+        if (labels_.size() >= kLabelsKept) {
+            labels_.clear();
+        }
+        QStaticText label(QString::fromStdString(text));
+        label.setTextFormat(Qt::PlainText);
+        label.prepare(QTransform(), font_);
+        found = labels_.emplace(text, std::move(label)).first;
+    }
+    return found->second;
+}
+
 void QtCanvas::Paint(QPainter& painter, const QRect& area, const std::vector<LineControl>& marks) const {
     if (area.isEmpty()) {
         return;
@@ -117,8 +136,7 @@ void QtCanvas::Paint(QPainter& painter, const QRect& area, const std::vector<Lin
                 painter.drawLine(ToPixelsX(call.x1), ToPixelsY(call.y1), ToPixelsX(call.x2), ToPixelsY(call.y2));
                 break;
             case Call::Print:
-                painter.drawText(ToPixelsX(call.x1), ToPixelsY(call.y1) + ascent_,
-                                 QString::fromUtf8(call.text, call.textLength));
+                painter.drawStaticText(ToPixelsX(call.x1), ToPixelsY(call.y1), Label(call));
                 break;
         }
     }

@@ -7,8 +7,11 @@
 #include <QFont>
 #include <QPainter>
 #include <QRect>
+#include <QStaticText>
 
 #include <array>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/forms.h"
@@ -42,16 +45,18 @@ class QtCanvas : public Canvas {
         char text[24];
     };
 
+    // The label's text laid out once for the font, for every later paint: a move paints every label again.
+    const QStaticText& Label(const Call& call) const;
     int ToPixelsX(Single twips) const;
     int ToPixelsY(Single twips) const;
 
     std::vector<Call> calls_;
+    mutable std::unordered_map<std::string, QStaticText> labels_;
     Single twipsPerPixelX_ = 15;
     Single twipsPerPixelY_ = 15;
     QFont font_;
     std::array<int, 10> digitWidths_{};
     int textHeight_ = 0;
-    int ascent_ = 0;
 };
 
 }  // namespace ortelo::qt
