@@ -3,10 +3,9 @@
 
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include "app/program.h"
 #include "backends/win32/dpi.h"
+#include "backends/win32/late_libraries.h"
 #include "backends/win32/text.h"
 #include "backends/win32/win32_platform.h"
 #include "backends/win32/window_support.h"
@@ -125,7 +124,8 @@ bool Win32Platform::CreateDialogWindow() {
             SendMessageW(child, EM_LIMITTEXT, kText2MaxLength, 0);
         }
         if (IsNumberField(control.id)) {
-            SetWindowSubclass(child, FieldProc, static_cast<UINT_PTR>(control.id), reinterpret_cast<DWORD_PTR>(this));
+            late::SetWindowSubclass(child, FieldProc, static_cast<UINT_PTR>(control.id),
+                                    reinterpret_cast<DWORD_PTR>(this));
         }
     }
     LayOutDialog();
@@ -197,7 +197,7 @@ Win32Platform::FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
     if (message == WM_CHAR && !platform->OnFieldChar(static_cast<int>(id), wParam)) {
         return 0;
     }
-    return DefSubclassProc(field, message, wParam, lParam);
+    return late::DefSubclassProc(field, message, wParam, lParam);
 }
 
 // The core's key filter sees every typed character first; false swallows it.

@@ -3,13 +3,12 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
-
 #include <algorithm>
 #include <vector>
 
 #include "app/program.h"
 #include "backends/win32/handles.h"
+#include "backends/win32/late_libraries.h"
 #include "backends/win32/text.h"
 #include "backends/win32/win32_platform.h"
 #include "backends/win32/window_support.h"
@@ -167,7 +166,8 @@ void Win32Platform::AddTrayIcon() {
         data.hIcon = icon_;  // the system shrinks the large one; an icon with no picture could not be found
     }
     trayTip_.copy(data.szTip, std::min<std::size_t>(trayTip_.size(), std::size(data.szTip) - 1));
-    trayAdded_ = Shell_NotifyIconW(NIM_ADD, &data) != FALSE || Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+    trayAdded_ =
+        late::Shell_NotifyIconW(NIM_ADD, &data) != FALSE || late::Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
     if (trayAdded_) {
         KillTimer(owner_, kTrayRetryTimer);
     } else {
@@ -185,7 +185,7 @@ void Win32Platform::TrayDelete() {
     data.cbSize = sizeof data;
     data.hWnd = owner_;
     data.uID = kTrayId;
-    Shell_NotifyIconW(NIM_DELETE, &data);
+    late::Shell_NotifyIconW(NIM_DELETE, &data);
     trayAdded_ = false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/program.h"
 #include "backends/win32/dpi.h"
+#include "backends/win32/late_libraries.h"
 #include "backends/win32/text.h"
 #include "backends/win32/window_support.h"
 #include "core/module1.h"
@@ -93,6 +94,9 @@ void Win32Platform::CompleteStart() {
     if (ruler_ != nullptr) {
         UpdateWindow(ruler_);
     }
+    // The dialog's and the About box's controls are the common controls' own.
+    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    late::InitCommonControlsEx(&controls);
     if (program_->form2.window.loaded && !CreateDialogWindow()) {
         if (dialog_ != nullptr) {
             DestroyWindow(dialog_);  // a dialog with a control missing is not kept

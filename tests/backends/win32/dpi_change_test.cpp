@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,8 +25,6 @@ constexpr UINT kNewDpi = 144;
 // The program as its entry point starts it, with its windows made and the ruler shown.
 struct StartedProgram {
     StartedProgram() : platform(GetModuleHandleW(nullptr)), program(platform) {
-        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-        InitCommonControlsEx(&controls);
         attached = platform.Attach(program);
         if (attached) {
             platform.Dispatch([this] { program.Start(); });

@@ -1,5 +1,6 @@
-// The ruler reaches the screen first: its first paint comes before the hidden dialog is made, and the dialog
-// is there, with the core's texts, before the program reads its first message.
+// The ruler reaches the screen first: its first paint comes before the hidden dialog is made and before the
+// libraries only the dialog and the icon need are loaded, and the dialog is there, with the core's texts, before
+// the program reads its first message.
 
 #include <windows.h>
 
@@ -29,12 +30,19 @@ HWND OurWindow(const wchar_t* windowClass) {
     return nullptr;
 }
 
-// Watches the messages this thread's windows are sent: at the ruler's first paint, whether the dialog was made.
+bool IsLoaded(const wchar_t* library) {
+    return GetModuleHandleW(library) != nullptr;
+}
+
+// Watches the messages this thread's windows are sent: at the ruler's first paint, whether the dialog was made
+// and which of the dialog's and the icon's libraries were loaded.
 class FirstPaintWatch {
   public:
     FirstPaintWatch() : hook_(SetWindowsHookExW(WH_CALLWNDPROC, Watch, nullptr, GetCurrentThreadId())) {
         painted_ = false;
         dialogAtPaint_ = false;
+        commonControlsAtPaint_ = false;
+        shellAtPaint_ = false;
     }
     ~FirstPaintWatch() { UnhookWindowsHookEx(hook_); }
     FirstPaintWatch(const FirstPaintWatch&) = delete;
@@ -43,6 +51,8 @@ class FirstPaintWatch {
     bool Active() const { return hook_ != nullptr; }
     bool Painted() const { return painted_; }
     bool DialogAtPaint() const { return dialogAtPaint_; }
+    bool CommonControlsAtPaint() const { return commonControlsAtPaint_; }
+    bool ShellAtPaint() const { return shellAtPaint_; }
 
   private:
     static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam) {
@@ -52,12 +62,16 @@ class FirstPaintWatch {
             GetClassNameW(message->hwnd, name, 64) > 0 && lstrcmpW(name, kRulerClass) == 0) {
             painted_ = true;
             dialogAtPaint_ = OurWindow(kDialogClass) != nullptr;
+            commonControlsAtPaint_ = IsLoaded(L"comctl32.dll");
+            shellAtPaint_ = IsLoaded(L"shell32.dll");
         }
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
 
     static inline bool painted_ = false;
     static inline bool dialogAtPaint_ = false;
+    static inline bool commonControlsAtPaint_ = false;
+    static inline bool shellAtPaint_ = false;
     HHOOK hook_;
 };
 
@@ -71,6 +85,10 @@ TEST(StartOrder, TheRulerIsPaintedBeforeTheDialogIsMadeAndTheDialogIsReadyBefore
     platform.Dispatch([&program] { program.Start(); });
     EXPECT_TRUE(watch.Painted());
     EXPECT_FALSE(watch.DialogAtPaint());
+    EXPECT_FALSE(watch.CommonControlsAtPaint());
+    EXPECT_FALSE(watch.ShellAtPaint());
+    EXPECT_TRUE(IsLoaded(L"comctl32.dll"));
+    EXPECT_TRUE(IsLoaded(L"shell32.dll"));
     HWND dialog = OurWindow(kDialogClass);
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(IsWindowVisible(dialog));
