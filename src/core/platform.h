@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/numbers.h"
 
@@ -19,7 +20,32 @@ struct PointL {
     Long y = 0;
 };
 
-// Drawing on the ruler window, in twips from the window's top-left corner.
+// One monitor: its place in twips from the primary monitor's top-left corner, its size in pixels, the DPI the
+// ruler's face is drawn at on it, and its physical size as the monitor itself reports it (0 where it does not).
+struct Monitor {
+    Single left = 0;
+    Single top = 0;
+    Single width = 0;
+    Single height = 0;
+    Long widthPixels = 0;
+    Long heightPixels = 0;
+    Single dpi = 96;
+    Long widthMillimetres = 0;
+    Long heightMillimetres = 0;
+};
+
+// Every monitor, the primary first, and the box that bounds them all, in twips from the primary's top-left
+// corner: left and top are negative where a monitor lies left of or above the primary.
+struct VirtualScreen {
+    Single left = 0;
+    Single top = 0;
+    Single width = 0;
+    Single height = 0;
+    std::vector<Monitor> monitors;
+};
+
+// Drawing on the ruler window, in twips from the primary monitor's top-left corner (the ruler window's own
+// top-left corner lies there too while there is one monitor).
 class Canvas {
   public:
     virtual void Clear() = 0;
@@ -42,6 +68,20 @@ class Platform {
     virtual Single TwipsPerPixelX() = 0;
     virtual Single TwipsPerPixelY() = 0;
 
+    // The monitors as they are laid out now. A platform that tells no more knows the primary screen alone,
+    // with no physical size.
+    virtual VirtualScreen Screens() {
+        const double twipsPerPixelX = TwipsPerPixelX();
+        Monitor primary{0,
+                        0,
+                        ScreenWidth(),
+                        ScreenHeight(),
+                        ToLong(ScreenWidth() / twipsPerPixelX),
+                        ToLong(ScreenHeight() / static_cast<double>(TwipsPerPixelY())),
+                        ToSingle(1440 / twipsPerPixelX)};  // 1440 twips an inch
+        return {0, 0, primary.width, primary.height, {primary}};
+    }
+
     // The decimal separator of the user's regional settings.
     virtual char DecimalSeparator() = 0;
 
@@ -51,7 +91,8 @@ class Platform {
     // Above ordinary windows, neither moved nor resized.
     virtual void SetTopmost(FormId form) = 0;
 
-    // Cuts the ruler window to the polygon of the four corners, in pixels from its top-left corner. A shape
+    // Cuts the ruler window to the polygon of the four corners, in pixels from the primary monitor's top-left
+    // corner (where the window's own lies while there is one monitor). A shape
     // the platform cannot make leaves the previous one in place.
     virtual void SetRulerShape(const PointL (&corners)[4]) = 0;
 

@@ -1,5 +1,5 @@
 #pragma once
-// The ruler window: a borderless, topmost window over the whole screen, cut to the rotated ruler.
+// The ruler window: a borderless, topmost window over every monitor, cut to the rotated ruler.
 
 #include <vector>
 
@@ -54,7 +54,8 @@ class Form3 final : public RulerOperations {
 
     // Events.
     void Form_Load();
-    // The screen's size or pixel size changed (another DPI, another resolution).
+    // The monitors' layout, size or pixel size changed (a monitor added or removed, another DPI, another
+    // resolution).
     void Form_ScreenChanged();
     void Form_MouseDown(Integer Button, Integer Shift, Single X, Single Y);
     void Form_MouseMove(Integer Button, Integer Shift, Single X, Single Y);
@@ -114,9 +115,12 @@ class Form3 final : public RulerOperations {
     void PlaceMark(Single x, Single y);
 
     void ParkTemplateLine();
+    void CoverScreens();
+    void BringBack();
 
     Session& session_;
     Form2& dialog_;
+    VirtualScreen screens_;  // as the platform last described them
     PointerTarget captured_ = PointerTarget::None;
     Integer buttonsHeld_ = 0;
     bool middleDrag_ = false;  // the middle button went down without modifiers and is not yet released

@@ -31,11 +31,13 @@ struct VisibleSpan {
     double high;
 };
 
-VisibleSpan SpanOnScreen(const PointL& vertex, Single s, Single c, double width, double height, double reach) {
+VisibleSpan SpanOnScreen(const PointL& vertex, Single s, Single c, const VirtualScreen& screen, double reach) {
     double low = INFINITY;
     double high = -INFINITY;
-    for (const double cornerX : {0.0, width}) {
-        for (const double cornerY : {0.0, height}) {
+    const double left = screen.left;
+    const double top = screen.top;
+    for (const double cornerX : {left, left + screen.width}) {
+        for (const double cornerY : {top, top + screen.height}) {
             const double along = (cornerX - vertex.x) * c - (cornerY - vertex.y) * s;
             low = std::min(low, along);
             high = std::max(high, along);
@@ -69,8 +71,7 @@ void Form3::MePaint1() {
     // The passes follow each other in Single steps exactly as they always have, but only those that can show
     // are drawn, and the loop stops where nothing more can show or where the Single position stops advancing:
     // a huge length no longer runs for ever.
-    const VisibleSpan span = SpanOnScreen(CornerTw[0], s, c, platform.ScreenWidth(), platform.ScreenHeight(),
-                                          std::fabs(majorStep) + kLabelReach);
+    const VisibleSpan span = SpanOnScreen(CornerTw[0], s, c, screens_, std::fabs(majorStep) + kLabelReach);
     if (!std::isfinite(span.low) || !std::isfinite(span.high) || !std::isfinite(majorStep) || majorStep == 0) {
         return;
     }

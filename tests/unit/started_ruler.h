@@ -1,10 +1,11 @@
 #pragma once
 // A ruler started on the fake platform, as the platform starts the real program.
 
+#include <functional>
 #include <string>
 
-#include "backends/fake/fake_platform.h"
 #include "app/program.h"
+#include "backends/fake/fake_platform.h"
 
 namespace ortelo {
 
@@ -13,6 +14,12 @@ struct StartedRuler {
         : platform(screen), program(platform) {
         platform.commandLine = std::move(commandLine);
         platform.decimalSeparator = decimalSeparator;
+        program.Start();
+    }
+
+    // A ruler started on a platform set up first: monitors beside the primary, physical sizes.
+    explicit StartedRuler(const std::function<void(FakePlatform&)>& setUp) : program(platform) {
+        setUp(platform);
         program.Start();
     }
 
