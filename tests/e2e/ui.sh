@@ -14,7 +14,9 @@ MM_OPTION=1031
 # skipped. Not the underlined letters: Wine's menus run the first of two items that share one at once, and
 # now and then a Cyrillic letter that xdotool types does not arrive.
 RULER_NEW=(Down Down)
-RULER_PARAMS=(Down Down Down Down Down)
+# "Натуральный &размер" stands just before "&Параметры...": the arrows pass it also while it is disabled.
+RULER_TRUE_SIZE=(Down Down Down Down Down)
+RULER_PARAMS=(Down Down Down Down Down Down)
 RULER_ABOUT=(Up Up Up)
 RULER_HIDE=(Up Up)
 RULER_EXIT=(Up)

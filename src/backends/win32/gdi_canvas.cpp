@@ -158,7 +158,7 @@ void GdiCanvas::Paint(HDC target, const RECT& area, const std::vector<LineContro
     HDC dc = buffer_;
     const RECT whole{0, 0, width, height};
     FillRect(dc, &whole, GetSysColorBrush(COLOR_BTNFACE));
-    SetViewportOrgEx(dc, -area.left, -area.top, nullptr);
+    SetViewportOrgEx(dc, -area.left - origin_.x, -area.top - origin_.y, nullptr);
     const HGDIOBJ oldFont = SelectObject(dc, font_);
     const HGDIOBJ oldPen = SelectObject(dc, PenOf(1));
     SetBkMode(dc, TRANSPARENT);

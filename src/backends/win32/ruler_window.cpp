@@ -3,9 +3,9 @@
 
 #include <windowsx.h>
 
+#include "app/program.h"
 #include "backends/win32/win32_platform.h"
 #include "backends/win32/window_support.h"
-#include "app/program.h"
 
 namespace ortelo::win32 {
 
@@ -90,9 +90,9 @@ LRESULT Win32Platform::OnRulerMessage(UINT message, WPARAM wParam, LPARAM lParam
 
 LRESULT Win32Platform::OnPointer(UINT message, WPARAM wParam, LPARAM lParam) {
     Form3& ruler = program_->form3;
-    // The window starts at the screen's origin, so its pixels are screen pixels.
-    const Single x = ToSingle(GET_X_LPARAM(lParam) * static_cast<double>(twipsPerPixelX_));
-    const Single y = ToSingle(GET_Y_LPARAM(lParam) * static_cast<double>(twipsPerPixelY_));
+    // The window covers every monitor from the top-left of their box; the core counts from the primary's.
+    const Single x = ToSingle((GET_X_LPARAM(lParam) + origin_.x) * static_cast<double>(twipsPerPixelX_));
+    const Single y = ToSingle((GET_Y_LPARAM(lParam) + origin_.y) * static_cast<double>(twipsPerPixelY_));
     const Integer shift = ModifiersNow();
     Dispatch([&] {
         switch (message) {
