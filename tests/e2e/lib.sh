@@ -5,6 +5,9 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../wine/env.sh"
 
 E2E_SCREEN=1920x1080
+# More for the X server and a name for a prefix of the case's own, where a case needs them.
+E2E_XVFB_ARGS=()
+E2E_PREFIX_SUFFIX=
 E2E_CHECKS=0
 E2E_FAILED=0
 
@@ -15,12 +18,12 @@ e2e_begin() {
     : "${ORTELO_EXE:?} ${E2E_DRIVER:?} ${E2E_ARTIFACTS:?}"
     export LANG=C.UTF-8
     # The case ends the prefix's wineserver, so it must not share the prefix with the unit tests.
-    export WINEPREFIX=$ORTELO_ROOT/build/wine-prefix-e2e-${E2E_DPI}dpi
+    export WINEPREFIX=$ORTELO_ROOT/build/wine-prefix-e2e-${E2E_DPI}dpi$E2E_PREFIX_SUFFIX
     wine_env_defaults
     mkdir -p "$E2E_ARTIFACTS"
     E2E_TMP=$(mktemp -d)
     trap e2e_cleanup EXIT
-    xvfb_start "$E2E_SCREEN" || exit 1
+    xvfb_start "$E2E_SCREEN" "${E2E_XVFB_ARGS[@]}" || exit 1
     # Whatever a case that died left running in the prefix goes first.
     wine_server_running && wineserver -k
     wine_prefix_ready "$E2E_DPI" || exit 1
