@@ -20,13 +20,19 @@ struct PointL {
     Long y = 0;
 };
 
-// One monitor: its place in twips from the primary monitor's top-left corner, its size in pixels, the DPI the
-// ruler's face is drawn at on it, and its physical size as the monitor itself reports it (0 where it does not).
-struct Monitor {
+// A rectangle among the monitors, in twips from the primary monitor's top-left corner: left and top are
+// negative left of or above the primary.
+struct ScreenRect {
     Single left = 0;
     Single top = 0;
     Single width = 0;
     Single height = 0;
+};
+
+// One monitor: its place, its size in pixels, the DPI the ruler's face is drawn at on it, and its physical size
+// as the monitor itself reports it (0 where it does not).
+struct Monitor {
+    ScreenRect place;
     Long widthPixels = 0;
     Long heightPixels = 0;
     Single dpi = 96;
@@ -34,13 +40,9 @@ struct Monitor {
     Long heightMillimetres = 0;
 };
 
-// Every monitor, the primary first, and the box that bounds them all, in twips from the primary's top-left
-// corner: left and top are negative where a monitor lies left of or above the primary.
+// Every monitor, the primary first, and the box that bounds them all.
 struct VirtualScreen {
-    Single left = 0;
-    Single top = 0;
-    Single width = 0;
-    Single height = 0;
+    ScreenRect bounds;
     std::vector<Monitor> monitors;
 };
 
@@ -72,14 +74,11 @@ class Platform {
     // with no physical size.
     virtual VirtualScreen Screens() {
         const double twipsPerPixelX = TwipsPerPixelX();
-        Monitor primary{0,
-                        0,
-                        ScreenWidth(),
-                        ScreenHeight(),
-                        ToLong(ScreenWidth() / twipsPerPixelX),
-                        ToLong(ScreenHeight() / static_cast<double>(TwipsPerPixelY())),
-                        ToSingle(1440 / twipsPerPixelX)};  // 1440 twips an inch
-        return {0, 0, primary.width, primary.height, {primary}};
+        const ScreenRect place{0, 0, ScreenWidth(), ScreenHeight()};
+        const Monitor primary{place, ToLong(place.width / twipsPerPixelX),
+                              ToLong(place.height / static_cast<double>(TwipsPerPixelY())),
+                              ToSingle(1440 / twipsPerPixelX)};  // 1440 twips an inch
+        return {place, {primary}};
     }
 
     // The decimal separator of the user's regional settings.

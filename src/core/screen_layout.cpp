@@ -8,22 +8,22 @@ namespace ortelo {
 namespace {
 
 double Right(const Monitor& monitor) {
-    return static_cast<double>(monitor.left) + monitor.width;
+    return static_cast<double>(monitor.place.left) + monitor.place.width;
 }
 
 double Bottom(const Monitor& monitor) {
-    return static_cast<double>(monitor.top) + monitor.height;
+    return static_cast<double>(monitor.place.top) + monitor.place.height;
 }
 
 // How far the point lies from the monitor's rectangle; 0 on it.
 double DistanceTo(const Monitor& monitor, double x, double y) {
-    const double dx = std::max({monitor.left - x, 0.0, x - Right(monitor)});
-    const double dy = std::max({monitor.top - y, 0.0, y - Bottom(monitor)});
+    const double dx = std::max({monitor.place.left - x, 0.0, x - Right(monitor)});
+    const double dy = std::max({monitor.place.top - y, 0.0, y - Bottom(monitor)});
     return std::hypot(dx, dy);
 }
 
 bool Contains(const Monitor& monitor, double x, double y) {
-    return x >= monitor.left && x < Right(monitor) && y >= monitor.top && y < Bottom(monitor);
+    return x >= monitor.place.left && x < Right(monitor) && y >= monitor.place.top && y < Bottom(monitor);
 }
 
 // The projections of the rectangle and of the quadrilateral on the axis (ax, ay) overlap.
@@ -33,8 +33,8 @@ bool OverlapOn(double ax, double ay, const Monitor& monitor, const PointL (&corn
     }
     double rectLow = INFINITY;
     double rectHigh = -INFINITY;
-    for (const double x : {static_cast<double>(monitor.left), Right(monitor)}) {
-        for (const double y : {static_cast<double>(monitor.top), Bottom(monitor)}) {
+    for (const double x : {static_cast<double>(monitor.place.left), Right(monitor)}) {
+        for (const double y : {static_cast<double>(monitor.place.top), Bottom(monitor)}) {
             rectLow = std::min(rectLow, x * ax + y * ay);
             rectHigh = std::max(rectHigh, x * ax + y * ay);
         }
@@ -74,15 +74,12 @@ void BoundMonitors(VirtualScreen& screen) {
     double right = -INFINITY;
     double bottom = -INFINITY;
     for (const Monitor& monitor : screen.monitors) {
-        left = std::min(left, static_cast<double>(monitor.left));
-        top = std::min(top, static_cast<double>(monitor.top));
+        left = std::min(left, static_cast<double>(monitor.place.left));
+        top = std::min(top, static_cast<double>(monitor.place.top));
         right = std::max(right, Right(monitor));
         bottom = std::max(bottom, Bottom(monitor));
     }
-    screen.left = ToSingle(left);
-    screen.top = ToSingle(top);
-    screen.width = ToSingle(right - left);
-    screen.height = ToSingle(bottom - top);
+    screen.bounds = {ToSingle(left), ToSingle(top), ToSingle(right - left), ToSingle(bottom - top)};
 }
 
 int MonitorNearest(const VirtualScreen& screen, double x, double y) {
@@ -129,7 +126,8 @@ Shift OntoMonitor(const Monitor& monitor, const PointL (&corners)[4]) {
         right = std::max(right, static_cast<double>(corner.x));
         bottom = std::max(bottom, static_cast<double>(corner.y));
     }
-    return {ShiftInto(left, right, monitor.left, Right(monitor)), ShiftInto(top, bottom, monitor.top, Bottom(monitor))};
+    return {ShiftInto(left, right, monitor.place.left, Right(monitor)),
+            ShiftInto(top, bottom, monitor.place.top, Bottom(monitor))};
 }
 
 }  // namespace ortelo

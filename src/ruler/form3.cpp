@@ -26,10 +26,10 @@ void Form3::Form_Load() {
     m.VertexX = ToSingle((platform.ScreenWidth() - static_cast<double>(m.RulerLength)) / 2);
     m.VertexY = ToSingle((platform.ScreenHeight() - static_cast<double>(m.RulerWidth)) / 2);
     // Across the whole of every monitor, as the window is.
-    Image1 = {ToSingle(static_cast<double>(m.VertexX) + m.RulerLength - Image1.width / 2.0), screens_.top, 400,
-              screens_.height, Image1.enabled};
-    Image2 = {screens_.left, ToSingle(static_cast<double>(m.VertexY) + m.RulerWidth - Image2.height / 2.0),
-              screens_.width, 400, Image2.enabled};
+    Image1 = {ToSingle(static_cast<double>(m.VertexX) + m.RulerLength - Image1.width / 2.0), screens_.bounds.top, 400,
+              screens_.bounds.height, Image1.enabled};
+    Image2 = {screens_.bounds.left, ToSingle(static_cast<double>(m.VertexY) + m.RulerWidth - Image2.height / 2.0),
+              screens_.bounds.width, 400, Image2.enabled};
     m.RulerAngle = ReadStartAngle(platform.CommandLineArgument());
     MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
     SaveNew();
@@ -53,10 +53,10 @@ void Form3::SaveNew() {
 // keep the primary monitor's top-left corner as their origin.
 void Form3::CoverScreens() {
     screens_ = session_.platform.Screens();
-    window.left = screens_.left;
-    window.top = screens_.top;
-    window.width = screens_.width;
-    window.height = screens_.height;
+    window.left = screens_.bounds.left;
+    window.top = screens_.bounds.top;
+    window.width = screens_.bounds.width;
+    window.height = screens_.bounds.height;
     dialog_.TrueSizeScreens(screens_);
 }
 
@@ -66,10 +66,10 @@ void Form3::CoverScreens() {
 void Form3::Form_ScreenChanged() {
     Module1& m = session_.m;
     CoverScreens();
-    Image1.top = screens_.top;
-    Image1.height = screens_.height;
-    Image2.left = screens_.left;
-    Image2.width = screens_.width;
+    Image1.top = screens_.bounds.top;
+    Image1.height = screens_.bounds.height;
+    Image2.left = screens_.bounds.left;
+    Image2.width = screens_.bounds.width;
     const bool lost = !OnSomeMonitor(screens_, {CornerTw[0], CornerTw[1], CornerTw[2], CornerTw[3]});
     if (lost) {
         BringBack();

@@ -102,8 +102,8 @@ void Form3::MeProverka() {
     // A length that is not a number counts as too short, so it cannot slip past both limits.
     if (m.RulerLength >= kShortestLength) {
         // The diagonal of the box that bounds every monitor: with one monitor, the screen's.
-        const double h = screens_.height;
-        const double w = screens_.width;
+        const double h = screens_.bounds.height;
+        const double w = screens_.bounds.width;
         const Single diagonal = ToSingle(std::sqrt(h * h + w * w));
         if (!(m.RulerLength > diagonal)) {
             return;

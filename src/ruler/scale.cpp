@@ -34,10 +34,10 @@ struct VisibleSpan {
 VisibleSpan SpanOnScreen(const PointL& vertex, Single s, Single c, const VirtualScreen& screen, double reach) {
     double low = INFINITY;
     double high = -INFINITY;
-    const double left = screen.left;
-    const double top = screen.top;
-    for (const double cornerX : {left, left + screen.width}) {
-        for (const double cornerY : {top, top + screen.height}) {
+    const double left = screen.bounds.left;
+    const double top = screen.bounds.top;
+    for (const double cornerX : {left, left + screen.bounds.width}) {
+        for (const double cornerY : {top, top + screen.bounds.height}) {
             const double along = (cornerX - vertex.x) * c - (cornerY - vertex.y) * s;
             low = std::min(low, along);
             high = std::max(high, along);

@@ -15,18 +15,18 @@ TEST(TrueSizePercentTest, OneHundredTimesThePixelsPerPhysicalInchOverTheDpi) {
         Long percent;
     } cases[] = {
         // 1920 x 25.4 / 531 = 91.84 pixels an inch; / 96 = 95.67 %.
-        {"24-inch full HD at 96 DPI", {0, 0, 0, 0, 1920, 1080, 96, 531, 299}, 96},
-        {"the same at 120 DPI", {0, 0, 0, 0, 1920, 1080, 120, 531, 299}, 77},
-        {"turned to portrait", {0, 0, 0, 0, 1080, 1920, 96, 531, 299}, 96},
-        {"27-inch 2560 x 1440", {0, 0, 0, 0, 2560, 1440, 96, 597, 336}, 113},
-        {"27-inch 4K at 144 DPI", {0, 0, 0, 0, 3840, 2160, 144, 597, 336}, 113},
-        {"13-inch laptop 2560 x 1600 at 192 DPI", {0, 0, 0, 0, 2560, 1600, 192, 286, 179}, 118},
+        {"24-inch full HD at 96 DPI", {{}, 1920, 1080, 96, 531, 299}, 96},
+        {"the same at 120 DPI", {{}, 1920, 1080, 120, 531, 299}, 77},
+        {"turned to portrait", {{}, 1080, 1920, 96, 531, 299}, 96},
+        {"27-inch 2560 x 1440", {{}, 2560, 1440, 96, 597, 336}, 113},
+        {"27-inch 4K at 144 DPI", {{}, 3840, 2160, 144, 597, 336}, 113},
+        {"13-inch laptop 2560 x 1600 at 192 DPI", {{}, 2560, 1600, 192, 286, 179}, 118},
         // Exactly 96 pixels an inch: 1905 pixels over 504.0625 mm is beyond a whole millimetre; 960 over 254 is.
-        {"exactly 96 pixels an inch", {0, 0, 0, 0, 960, 540, 96, 254, 143}, 100},
-        {"a wall of 4095 mm", {0, 0, 0, 0, 640, 480, 96, 4095, 3071}, 4},
-        {"no width", {0, 0, 0, 0, 1920, 1080, 96, 0, 299}, 0},
-        {"no height", {0, 0, 0, 0, 1920, 1080, 96, 531, 0}, 0},
-        {"no size", {0, 0, 0, 0, 1920, 1080, 96, 0, 0}, 0},
+        {"exactly 96 pixels an inch", {{}, 960, 540, 96, 254, 143}, 100},
+        {"a wall of 4095 mm", {{}, 640, 480, 96, 4095, 3071}, 4},
+        {"no width", {{}, 1920, 1080, 96, 0, 299}, 0},
+        {"no height", {{}, 1920, 1080, 96, 531, 0}, 0},
+        {"no size", {{}, 1920, 1080, 96, 0, 0}, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TrueSizePercent(c.m), c.percent) << c.monitor;
@@ -34,7 +34,7 @@ TEST(TrueSizePercentTest, OneHundredTimesThePixelsPerPhysicalInchOverTheDpi) {
 }
 
 TEST(TrueSizePercentTest, AHugeMonitorStillGetsOnePercent) {
-    EXPECT_EQ(TrueSizePercent({0, 0, 0, 0, 16, 9, 96, 4095, 4095}), 1);
+    EXPECT_EQ(TrueSizePercent({{}, 16, 9, 96, 4095, 4095}), 1);
 }
 
 // The primary is a 24-inch full-HD monitor; a second one, right of it, a 27-inch 2560 x 1440.
@@ -48,6 +48,13 @@ StartedRuler SizedMonitors(Long primaryWidth = 531, Long primaryHeight = 299) {
 
 const MenuItem& TrueSizeItem(StartedRuler& r) {
     return r.dialog.MnuFile.items[kMnuFileTrueSize];
+}
+
+// The vertex applied onto the second monitor, then the item checked.
+void CheckOnTheSecond(StartedRuler& r) {
+    r.m.VertexX = 40000;
+    r.dialog.Command2_Click();
+    r.dialog.MnuFileTrueSize_Click();
 }
 
 TEST(TrueSizeCommandTest, DisabledWhereNoMonitorReportsASize) {
@@ -110,9 +117,7 @@ TEST(TrueSizeCommandTest, TheVertexOnAnotherMonitorTakesItsScaleAndATypedScaleEn
 
 TEST(TrueSizeCommandTest, UncheckingKeepsTheScaleAndAMonitorWithoutASizeLeavesIt) {
     StartedRuler r = SizedMonitors(0, 0);
-    r.m.VertexX = 40000;
-    r.dialog.Command2_Click();
-    r.dialog.MnuFileTrueSize_Click();
+    CheckOnTheSecond(r);
     EXPECT_EQ(r.m.ScalePercent, 113);
     r.m.VertexX = 100;  // onto the primary, which reports no size
     r.dialog.Command2_Click();
@@ -125,9 +130,7 @@ TEST(TrueSizeCommandTest, UncheckingKeepsTheScaleAndAMonitorWithoutASizeLeavesIt
 
 TEST(TrueSizeCommandTest, ALayoutChangeReappliesAndRemovingTheLastSizedMonitorDisablesIt) {
     StartedRuler r = SizedMonitors(0, 0);
-    r.m.VertexX = 40000;
-    r.dialog.Command2_Click();
-    r.dialog.MnuFileTrueSize_Click();
+    CheckOnTheSecond(r);
     ASSERT_EQ(r.m.ScalePercent, 113);
     r.platform.otherMonitors = {{1920, 0, 1920, 1080, 531, 299, 96}};  // another monitor in the same place
     r.ruler.Form_ScreenChanged();

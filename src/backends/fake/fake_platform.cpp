@@ -48,9 +48,10 @@ VirtualScreen FakePlatform::Screens() {
     const double x = screen.twipsPerPixelX;
     const double y = screen.twipsPerPixelY;
     for (const FakeMonitor& other : otherMonitors) {
-        screens.monitors.push_back({ToSingle(other.left * x), ToSingle(other.top * y), ToSingle(other.widthPixels * x),
-                                    ToSingle(other.heightPixels * y), other.widthPixels, other.heightPixels, other.dpi,
-                                    other.widthMillimetres, other.heightMillimetres});
+        const ScreenRect place{ToSingle(other.left * x), ToSingle(other.top * y), ToSingle(other.widthPixels * x),
+                               ToSingle(other.heightPixels * y)};
+        screens.monitors.push_back(
+            {place, other.widthPixels, other.heightPixels, other.dpi, other.widthMillimetres, other.heightMillimetres});
     }
     BoundMonitors(screens);
     return screens;

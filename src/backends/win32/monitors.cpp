@@ -95,10 +95,9 @@ VirtualScreen ReadMonitors(Single twipsPerPixelX, Single twipsPerPixelY, UINT dp
     for (const Found& monitor : found) {
         const PhysicalSize size = SizeOf(devices, monitor.device);
         const RECT& r = monitor.pixels;
-        const Monitor described{ToSingle(r.left * x),
-                                ToSingle(r.top * y),
-                                ToSingle((r.right - r.left) * x),
-                                ToSingle((r.bottom - r.top) * y),
+        const ScreenRect place{ToSingle(r.left * x), ToSingle(r.top * y), ToSingle((r.right - r.left) * x),
+                               ToSingle((r.bottom - r.top) * y)};
+        const Monitor described{place,
                                 r.right - r.left,
                                 r.bottom - r.top,
                                 static_cast<Single>(dpi),

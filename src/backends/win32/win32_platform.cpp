@@ -111,9 +111,9 @@ void Win32Platform::ReadScreenScale() {
         screens_ = Platform::Screens();
     }
     // As the core's window state becomes the window's place, so that the two always agree.
-    origin_ = {ToPixels(screens_.left, twipsPerPixelX_), ToPixels(screens_.top, twipsPerPixelY_)};
-    coverageWidth_ = ToPixels(screens_.width, twipsPerPixelX_);
-    coverageHeight_ = ToPixels(screens_.height, twipsPerPixelY_);
+    origin_ = {ToPixels(screens_.bounds.left, twipsPerPixelX_), ToPixels(screens_.bounds.top, twipsPerPixelY_)};
+    coverageWidth_ = ToPixels(screens_.bounds.width, twipsPerPixelX_);
+    coverageHeight_ = ToPixels(screens_.bounds.height, twipsPerPixelY_);
     canvas_.SetOrigin(origin_);
 }
 
