@@ -7,8 +7,8 @@ packages=(
     cmake make g++ libgtest-dev libgmock-dev googletest libbenchmark-dev
     # The Windows build and the tests that run it: Wine on a virtual X server, input, screenshots.
     g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb xauth xdotool x11-utils imagemagick locales
-    # Two monitors on one virtual screen.
-    x11-xserver-utils
+    # Two monitors on one virtual screen; a monitor that reports its physical size.
+    x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy python3
 )
 
 missing=()
