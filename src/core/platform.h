@@ -46,8 +46,8 @@ struct VirtualScreen {
     std::vector<Monitor> monitors;
 };
 
-// Drawing on the ruler window, in twips from the primary monitor's top-left corner (the ruler window's own
-// top-left corner lies there too while there is one monitor).
+// Drawing on the ruler window, in twips from the primary monitor's top-left corner, which is the window's own
+// unless a monitor lies left of or above the primary.
 class Canvas {
   public:
     virtual void Clear() = 0;
@@ -91,8 +91,7 @@ class Platform {
     virtual void SetTopmost(FormId form) = 0;
 
     // Cuts the ruler window to the polygon of the four corners, in pixels from the primary monitor's top-left
-    // corner (where the window's own lies while there is one monitor). A shape
-    // the platform cannot make leaves the previous one in place.
+    // corner. A shape the platform cannot make leaves the previous one in place.
     virtual void SetRulerShape(const PointL (&corners)[4]) = 0;
 
     virtual Canvas& RulerCanvas() = 0;
