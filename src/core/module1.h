@@ -9,6 +9,9 @@
 
 namespace ortelo {
 
+// The application title: the icon's tip, the title of message boxes, the About box's name.
+constexpr char kAppTitle[] = "Ортело";
+
 struct Module1 {
     Single RulerLength = 0;
     Single RulerWidth = 0;
@@ -35,7 +38,7 @@ struct Module1 {
     std::vector<Single> MarkOffsets;
     Integer MarkPending = kFalse;
 
-    std::string AppTitle;
+    std::string AppTitle;  // kAppTitle, from the start
 };
 
 }  // namespace ortelo

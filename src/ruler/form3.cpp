@@ -33,7 +33,7 @@ void Form3::Form_Load() {
     m.RulerAngle = ReadStartAngle(platform.CommandLineArgument());
     MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
     SaveNew();
-    m.AppTitle = "Ортело";
+    m.AppTitle = kAppTitle;
     platform.TrayAdd(m.AppTitle);
     FlagVisible = kTrue;
     m.MarkCount = 0;

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/input.h"
+#include "dialog/form2.h"
 #include "dialog/menus.h"
 #include "ruler/form3.h"
-#include "dialog/form2.h"
 
 namespace ortelo {
 
@@ -25,15 +25,16 @@ Single Form3::TurnChange(Single x, Single y) const {
     const Single qx = ToSingle(static_cast<double>(x) - m.SavedX);
     const double py = static_cast<double>(DownY) - m.SavedY;
     const double qy = static_cast<double>(y) - m.SavedY;
-    // A press exactly in the vertex's column has no slope: it counts as 0.1 twip over on the pointer's side
-    // (the right, when the pointer is in that column too), so the turn follows the pointer without a jump.
-    if (px == 0) {
+    // A press exactly in the vertex's column has no slope: it counts as 0.1 twip over on the pointer's side, so
+    // the turn follows the pointer without a jump. With the pointer in that column too, both take the one shift
+    // of 0.1 twip to the right, so a drag back onto the press point leaves the angle as it was.
+    if (px == 0 && qx != 0) {
         px = qx < 0 ? -0.1f : 0.1f;
     }
     double change = 0;
     if (px != 0 && qx != 0) {
         change = Degrees(std::atan(py / px) - std::atan(qy / qx));
-    } else if (px > 0 && qx == 0) {
+    } else if (px >= 0 && qx == 0) {
         change = Degrees(std::atan(py / (px + 0.1)) - std::atan(qy / (qx + 0.1)));
     } else if (px < 0 && qx == 0) {
         change = Degrees(std::atan(py / (px - 0.1)) - std::atan(qy / (qx - 0.1)));

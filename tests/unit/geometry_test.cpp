@@ -16,10 +16,35 @@ TEST(MeRotate1Test, NormalisesTheAngleOnceEachWayAndPicksTheLengthHandle) {
         Strip strip;
         int corner;  // whose x (Image1) or y (Image2) the strip is centred on
     } cases[] = {
-        {0, 0, Strip::Image1, 2},        {-90, 270, Strip::Image2, 1},     {450, 90, Strip::Image2, 2},
-        {45, 45, Strip::Image2, 1},      {44.9f, 44.9f, Strip::Image1, 2}, {135, 135, Strip::Image1, 1},
-        {200, 200, Strip::Image1, 2},    {300, 300, Strip::Image2, 2},     {359, 359, Strip::Image1, 1},
-        {360, 360, Strip::Unchanged, 0}, {800, 440, Strip::Unchanged, 0},  {-400, -40, Strip::Image1, 2},
+        {0, 0, Strip::Image1, 2},
+        {-90, 270, Strip::Image2, 1},
+        {450, 90, Strip::Image2, 2},
+        {45, 45, Strip::Image2, 1},
+        {44.9f, 44.9f, Strip::Image1, 2},
+        {135, 135, Strip::Image1, 1},
+        {200, 200, Strip::Image1, 2},
+        {300, 300, Strip::Image2, 2},
+        {359, 359, Strip::Image1, 1},
+        {360, 360, Strip::Unchanged, 0},
+        {800, 440, Strip::Unchanged, 0},
+        {-400, -40, Strip::Image1, 2},
+        // Each bound of the table exactly and one Single below it. At 90, 180 and 270 the two rows place the
+        // same strip on corners that coincide, so a degree to each side tells the rows apart there.
+        {JustBelow(45), JustBelow(45), Strip::Image1, 2},
+        {89, 89, Strip::Image2, 1},
+        {91, 91, Strip::Image2, 2},
+        {JustBelow(135), JustBelow(135), Strip::Image2, 2},
+        {179, 179, Strip::Image1, 1},
+        {180, 180, Strip::Image1, 2},
+        {181, 181, Strip::Image1, 2},
+        {JustBelow(225), JustBelow(225), Strip::Image1, 2},
+        {225, 225, Strip::Image2, 1},
+        {269, 269, Strip::Image2, 1},
+        {270, 270, Strip::Image2, 2},
+        {271, 271, Strip::Image2, 2},
+        {JustBelow(315), JustBelow(315), Strip::Image2, 2},
+        {315, 315, Strip::Image1, 1},
+        {JustBelow(360), JustBelow(360), Strip::Image1, 1},
     };
     for (const auto& c : cases) {
         StartedRuler r;

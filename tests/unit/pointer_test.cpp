@@ -7,18 +7,6 @@
 namespace ortelo {
 namespace {
 
-// A ruler at rest after a release: its snapshot holds what the fields read back.
-struct RulerAt : StartedRuler {
-    RulerAt(Single x, Single y, Single angle) {
-        m.VertexX = x;
-        m.VertexY = y;
-        m.RulerAngle = angle;
-        Layout();
-        ruler.SaveNew();
-        ruler.SaveNew();
-    }
-};
-
 TEST(MoveDragTest, FollowsThePointerAndComesBackExactlyToTheSnapshot) {
     RulerAt r(3000, 4000, 0);
     r.ruler.Form_MouseDown(1, 0, 3500, 4500);

@@ -1,6 +1,7 @@
 #pragma once
 // A ruler started on the fake platform, as the platform starts the real program.
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -34,6 +35,29 @@ struct StartedRuler {
     Module1& m = program.m;
     Form3& ruler = program.form3;
     Form2& dialog = program.form2;
+};
+
+// The Single just below a bound, for cases on both sides of a test.
+inline Single JustBelow(Single bound) {
+    return std::nextafter(bound, 0.0f);
+}
+
+// The unit options of the dialog, by their place.
+constexpr int kUnitTwips = 3;
+constexpr int kUnitPixels = 4;
+
+// A ruler laid out at a vertex and an angle, at rest after a release: its snapshot holds what the fields read
+// back in the unit chosen before.
+struct RulerAt : StartedRuler {
+    RulerAt(Single x, Single y, Single angle, int unit = 0, FakeScreen screen = {}) : StartedRuler("", screen) {
+        dialog.SelectOption1(unit);
+        m.VertexX = x;
+        m.VertexY = y;
+        m.RulerAngle = angle;
+        Layout();
+        ruler.SaveNew();
+        ruler.SaveNew();
+    }
 };
 
 }  // namespace ortelo

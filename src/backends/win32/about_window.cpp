@@ -1,13 +1,54 @@
 // The About box: made from the core's texts each time it is loaded, shown modal, destroyed when unloaded.
 
+#include "app/program.h"
 #include "backends/win32/text.h"
 #include "backends/win32/win32_platform.h"
 #include "backends/win32/window_support.h"
-#include "app/program.h"
 
 namespace ortelo::win32 {
 
-void Win32Platform::CreateAboutWindow() {
+namespace {
+
+struct AboutFonts {
+    HFONT text;
+    HFONT title;
+    HFONT link;
+    HFONT button;
+};
+
+struct AboutControl {
+    const wchar_t* windowClass;
+    DWORD style;
+    std::string text;
+    HFONT font;
+};
+
+// What the control of the table with this id shows, in which native control and font.
+AboutControl AboutControlOf(int id, const Form7& about, const AboutFonts& fonts) {
+    constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+    switch (id) {
+        case kAboutPicture1:
+            return {L"STATIC", kChild | SS_ICON, {}, fonts.text};
+        case kAboutLabel1:
+            return {L"STATIC", kChild, about.Label1.caption, fonts.title};
+        case kAboutLabel2:
+            return {L"STATIC", kChild, about.Label2.caption, fonts.text};
+        case kAboutLabel3:
+            return {L"STATIC", kChild, about.Label3.caption, fonts.text};
+        case kAboutLabel4:
+            return {L"STATIC", kChild, about.Label4.caption, fonts.text};
+        case kAboutText1:
+            return {L"EDIT", kChild | ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP, about.Text1.Text(), fonts.link};
+        case kAboutLine1:
+            return {L"STATIC", kChild | SS_ETCHEDHORZ, {}, fonts.text};
+        default:
+            return {L"BUTTON", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, kForm7OkCaption, fonts.button};
+    }
+}
+
+}  // namespace
+
+bool Win32Platform::CreateAboutWindow() {
     const Form7& about = program_->form7;
     const auto px = [this](Long twips) { return ToPixels(twips, twipsPerPixelX_); };
     about_ = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST | WS_EX_CONTROLPARENT, kAboutClass,
@@ -15,53 +56,25 @@ void Win32Platform::CreateAboutWindow() {
                              ToPixels(about.window.left, twipsPerPixelX_), ToPixels(about.window.top, twipsPerPixelY_),
                              px(kForm7Width), ToPixels(kForm7Height, twipsPerPixelY_),
                              dialog_ != nullptr ? dialog_ : owner_, nullptr, instance_, this);
+    if (about_ == nullptr) {
+        return false;
+    }
+    const AboutFonts fonts{dialogFont_.get(), titleFont_.get(), linkFont_.get(), buttonFont_.get()};
     for (const AboutControlLayout& control : kForm7Layout) {
-        const wchar_t* windowClass = L"STATIC";
-        std::string text;
-        DWORD style = WS_CHILD | WS_VISIBLE;
-        HFONT font = dialogFont_;
-        switch (control.id) {
-            case kAboutPicture1:
-                style |= SS_ICON;
-                break;
-            case kAboutLabel1:
-                text = about.Label1.caption;
-                font = titleFont_;
-                break;
-            case kAboutLabel2:
-                text = about.Label2.caption;
-                break;
-            case kAboutLabel3:
-                text = about.Label3.caption;
-                break;
-            case kAboutLabel4:
-                text = about.Label4.caption;
-                break;
-            case kAboutText1:
-                windowClass = L"EDIT";
-                text = about.Text1.Text();
-                style |= ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP;
-                font = linkFont_;
-                break;
-            case kAboutLine1:
-                style |= SS_ETCHEDHORZ;
-                break;
-            default:
-                windowClass = L"BUTTON";
-                text = kForm7OkCaption;
-                style |= BS_DEFPUSHBUTTON | WS_TABSTOP;
-                font = buttonFont_;
-                break;
-        }
-        HWND child = CreateWindowExW(0, windowClass, Widen(text).c_str(), style, px(control.left),
+        const AboutControl native = AboutControlOf(control.id, about, fonts);
+        HWND child = CreateWindowExW(0, native.windowClass, Widen(native.text).c_str(), native.style, px(control.left),
                                      ToPixels(control.top, twipsPerPixelY_), px(control.width),
                                      ToPixels(control.height, twipsPerPixelY_), about_,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (child == nullptr) {
+            return false;
+        }
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontOrDefault(native.font)), FALSE);
         if (control.id == kAboutPicture1) {
             SendMessageW(child, STM_SETICON, reinterpret_cast<WPARAM>(icon_), 0);
         }
     }
+    return true;
 }
 
 void Win32Platform::RunModal(FormId form) {

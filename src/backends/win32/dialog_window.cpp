@@ -5,11 +5,11 @@
 
 #include <commctrl.h>
 
-#include "dialog/form2_layout.h"
+#include "app/program.h"
 #include "backends/win32/text.h"
 #include "backends/win32/win32_platform.h"
 #include "backends/win32/window_support.h"
-#include "app/program.h"
+#include "dialog/form2_layout.h"
 
 namespace ortelo::win32 {
 
@@ -19,60 +19,78 @@ bool IsNumberField(int id) {
     return (id >= kText1 && id < kText1 + 5) || id == kText2;
 }
 
+// A place in the table is relative to the control's frame; the native child's is relative to the dialog.
+POINT DialogPlaceOf(const ControlLayout& control) {
+    Long left = control.left;
+    Long top = control.top;
+    for (const ControlLayout& frame : kForm2Layout) {
+        if (frame.id == control.parent) {
+            left += frame.left;
+            top += frame.top;
+        }
+    }
+    return {left, top};
+}
+
+struct NativeKind {
+    const wchar_t* windowClass;
+    DWORD style;
+    DWORD exStyle;
+};
+
+// The native control of a kind of the table. Options of one frame make one group: the first of each starts it.
+NativeKind NativeKindOf(const ControlLayout& control, int previousParent) {
+    constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+    switch (control.kind) {
+        case ControlKind::Frame:
+            return {L"BUTTON", kChild | BS_GROUPBOX, 0};
+        case ControlKind::Label:
+            return {L"STATIC", kChild, 0};
+        case ControlKind::TextBox:
+            return {L"EDIT", kChild | WS_TABSTOP | ES_AUTOHSCROLL | WS_GROUP, WS_EX_CLIENTEDGE};
+        case ControlKind::Option:
+            return {L"BUTTON",
+                    kChild | WS_TABSTOP | BS_AUTORADIOBUTTON | (control.parent != previousParent ? WS_GROUP : 0), 0};
+        case ControlKind::Button:
+            return {L"BUTTON",
+                    kChild | WS_TABSTOP | WS_GROUP | (control.id == kCommand2 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), 0};
+    }
+    return {L"STATIC", kChild, 0};
+}
+
 }  // namespace
 
-void Win32Platform::CreateDialogWindow() {
+bool Win32Platform::CreateDialogWindow() {
     dialog_ = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_TOPMOST, kDialogClass,
                               Widen(kForm2Caption).c_str(), WS_POPUP | WS_CAPTION, 0, 0,
                               ToPixels(kForm2Width, twipsPerPixelX_), ToPixels(kForm2Height, twipsPerPixelY_), owner_,
                               nullptr, instance_, this);
-    HDC measure = GetDC(dialog_);
-    const HGDIOBJ oldFont = SelectObject(measure, dialogFont_);
+    if (dialog_ == nullptr) {
+        return false;
+    }
+    const WindowDc measure(dialog_);
+    const Selection measureFont(measure.get(), FontOrDefault(dialogFont_.get()));
     int previousParent = -1;
     for (const ControlLayout& control : kForm2Layout) {
-        Long left = control.left;
-        Long top = control.top;
-        for (const ControlLayout& frame : kForm2Layout) {
-            if (frame.id == control.parent) {
-                left += frame.left;
-                top += frame.top;
-            }
-        }
+        const NativeKind native = NativeKindOf(control, previousParent);
+        previousParent = control.kind == ControlKind::Option ? control.parent : -1;
         const std::wstring caption = Widen(control.caption);
         int width = ToPixels(control.width, twipsPerPixelX_);
-        const int height = ToPixels(control.height, twipsPerPixelY_);
-        const wchar_t* windowClass = L"BUTTON";
-        DWORD style = WS_CHILD | WS_VISIBLE;
-        DWORD exStyle = 0;
-        switch (control.kind) {
-            case ControlKind::Frame:
-                style |= BS_GROUPBOX;
-                break;
-            case ControlKind::Label: {
-                windowClass = L"STATIC";
-                SIZE size{};
-                GetTextExtentPoint32W(measure, caption.c_str(), static_cast<int>(caption.size()), &size);
-                width = size.cx;
-                break;
-            }
-            case ControlKind::TextBox:
-                windowClass = L"EDIT";
-                style |= WS_TABSTOP | ES_AUTOHSCROLL | WS_GROUP;
-                exStyle = WS_EX_CLIENTEDGE;
-                break;
-            case ControlKind::Option:
-                style |= WS_TABSTOP | BS_AUTORADIOBUTTON | (control.parent != previousParent ? WS_GROUP : 0);
-                break;
-            case ControlKind::Button:
-                style |= WS_TABSTOP | WS_GROUP | (control.id == kCommand2 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-                break;
+        if (control.kind == ControlKind::Label) {
+            SIZE size{};
+            GetTextExtentPoint32W(measure.get(), caption.c_str(), static_cast<int>(caption.size()), &size);
+            width = size.cx;
         }
-        previousParent = control.kind == ControlKind::Option ? control.parent : -1;
-        HWND child = CreateWindowExW(exStyle, windowClass, caption.c_str(), style, ToPixels(left, twipsPerPixelX_),
-                                     ToPixels(top, twipsPerPixelY_), width, height, dialog_,
+        const POINT place = DialogPlaceOf(control);
+        HWND child = CreateWindowExW(native.exStyle, native.windowClass, caption.c_str(), native.style,
+                                     ToPixels(place.x, twipsPerPixelX_), ToPixels(place.y, twipsPerPixelY_), width,
+                                     ToPixels(control.height, twipsPerPixelY_), dialog_,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
-        SendMessageW(child, WM_SETFONT,
-                     reinterpret_cast<WPARAM>(control.kind == ControlKind::Button ? buttonFont_ : dialogFont_), FALSE);
+        if (child == nullptr) {
+            return false;
+        }
+        HFONT font = control.kind == ControlKind::Button ? buttonFont_.get() : dialogFont_.get();
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontOrDefault(font)), FALSE);
         if (control.id == kText2) {
             SendMessageW(child, EM_LIMITTEXT, kText2MaxLength, 0);
         }
@@ -80,8 +98,7 @@ void Win32Platform::CreateDialogWindow() {
             SetWindowSubclass(child, FieldProc, static_cast<UINT_PTR>(control.id), reinterpret_cast<DWORD_PTR>(this));
         }
     }
-    SelectObject(measure, oldFont);
-    ReleaseDC(dialog_, measure);
+    return true;
 }
 
 void Win32Platform::SyncDialog() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "backends/win32/text.h"
+#include "backends/win32/window_support.h"
 
 namespace ortelo::win32 {
 
@@ -25,51 +26,30 @@ int ClampToInt(double value) {
 
 }  // namespace
 
-GdiCanvas::GdiCanvas() {
+GdiCanvas::GdiCanvas() : measure_(CreateCompatibleDC(nullptr)) {
     calls_.reserve(4096);
-    measure_ = CreateCompatibleDC(nullptr);
-    pens_[2] = CreatePen(PS_SOLID, 1, kMarkColour);
+    pens_[2] = Pen(CreatePen(PS_SOLID, 1, kMarkColour));
 }
 
-GdiCanvas::~GdiCanvas() {
-    if (buffer_ != nullptr) {
-        SelectObject(buffer_, oldBitmap_);
-        DeleteObject(bitmap_);
-        DeleteDC(buffer_);
-    }
-    DeleteDC(measure_);
-    if (font_ != nullptr) {
-        DeleteObject(font_);
-    }
-    for (HPEN pen : pens_) {
-        if (pen != nullptr) {
-            DeleteObject(pen);
-        }
-    }
-}
-
+// A pen or the font that cannot be made draws as the system's stock one (PenOf, FontOrDefault); a measuring
+// DC that could not be made at first is tried again here.
 void GdiCanvas::SetScale(Single twipsPerPixelX, Single twipsPerPixelY, UINT dpi) {
     twipsPerPixelX_ = twipsPerPixelX;
     twipsPerPixelY_ = twipsPerPixelY;
     for (int width = 1; width <= 2; ++width) {
-        if (pens_[width - 1] != nullptr) {
-            DeleteObject(pens_[width - 1]);
-        }
-        pens_[width - 1] = CreatePen(PS_SOLID, width, GetSysColor(COLOR_BTNTEXT));
+        pens_[static_cast<std::size_t>(width - 1)] = Pen(CreatePen(PS_SOLID, width, GetSysColor(COLOR_BTNTEXT)));
     }
-    if (font_ != nullptr) {
-        SelectObject(measure_, GetStockObject(SYSTEM_FONT));
-        DeleteObject(font_);
+    if (!measure_) {
+        measure_.reset(CreateCompatibleDC(nullptr));
     }
-    font_ = CreateFontW(-MulDiv(kLabelPoints, static_cast<int>(dpi), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        DEFAULT_PITCH | FF_SWISS, L"MS Shell Dlg");
-    SelectObject(measure_, font_);
+    measureFont_.reset();  // the old font leaves the DC before it goes
+    font_ = MakeFont(kLabelPoints * 100, dpi, FW_NORMAL, false, DEFAULT_CHARSET, L"MS Shell Dlg");
+    measureFont_.emplace(measure_.get(), FontOrDefault(font_.get()));
     // Labels are digits: their widths are measured once, not at every label of every move.
     for (int digit = 0; digit < 10; ++digit) {
         const wchar_t ch = static_cast<wchar_t>(L'0' + digit);
         SIZE size{};
-        GetTextExtentPoint32W(measure_, &ch, 1, &size);
+        GetTextExtentPoint32W(measure_.get(), &ch, 1, &size);
         digitWidths_[static_cast<std::size_t>(digit)] = size.cx;
         textHeight_ = size.cy;
     }
@@ -100,7 +80,7 @@ Single GdiCanvas::TextWidth(std::string_view text) {
     if (!digitsOnly) {
         const std::wstring wide = Widen(text);
         SIZE size{};
-        GetTextExtentPoint32W(measure_, wide.c_str(), static_cast<int>(wide.size()), &size);
+        GetTextExtentPoint32W(measure_.get(), wide.c_str(), static_cast<int>(wide.size()), &size);
         pixels = size.cx;
     }
     return ToSingle(static_cast<double>(pixels) * twipsPerPixelX_);
@@ -126,26 +106,33 @@ int GdiCanvas::ToPixelsY(Single twips) const {
     return ClampToInt(twips / static_cast<double>(twipsPerPixelY_));
 }
 
-void GdiCanvas::EnsureBuffer(int width, int height) {
-    if (buffer_ != nullptr && width <= bufferWidth_ && height <= bufferHeight_) {
-        return;
+// A buffer that could not be made is not kept: the next paint tries again.
+bool GdiCanvas::EnsureBuffer(int width, int height) {
+    if (bufferBitmap_ && width <= bufferWidth_ && height <= bufferHeight_) {
+        return true;
     }
-    if (buffer_ != nullptr) {
-        SelectObject(buffer_, oldBitmap_);
-        DeleteObject(bitmap_);
-        DeleteDC(buffer_);
+    bufferBitmap_.reset();
+    bufferWidth_ = 0;
+    bufferHeight_ = 0;
+    const WindowDc screen(nullptr);
+    buffer_.reset(CreateCompatibleDC(screen.get()));
+    bitmap_.reset(CreateCompatibleBitmap(screen.get(), width, height));
+    if (!buffer_ || !bitmap_) {
+        return false;
     }
-    HDC screen = GetDC(nullptr);
-    buffer_ = CreateCompatibleDC(screen);
-    bitmap_ = CreateCompatibleBitmap(screen, width, height);
-    ReleaseDC(nullptr, screen);
-    oldBitmap_ = SelectObject(buffer_, bitmap_);
+    bufferBitmap_.emplace(buffer_.get(), bitmap_.get());
     bufferWidth_ = width;
     bufferHeight_ = height;
+    return true;
 }
 
-HPEN GdiCanvas::PenOf(int width) {
-    return pens_[width >= 2 ? 1 : 0];
+HGDIOBJ GdiCanvas::PenOf(int width) const {
+    const Pen& pen = pens_[width >= 2 ? 1 : 0];
+    return pen ? static_cast<HGDIOBJ>(pen.get()) : GetStockObject(BLACK_PEN);
+}
+
+HGDIOBJ GdiCanvas::MarkPen() const {
+    return pens_[2] ? static_cast<HGDIOBJ>(pens_[2].get()) : GetStockObject(BLACK_PEN);
 }
 
 void GdiCanvas::Paint(HDC target, const RECT& area, const std::vector<LineControl>& marks) {
@@ -154,13 +141,15 @@ void GdiCanvas::Paint(HDC target, const RECT& area, const std::vector<LineContro
     if (width <= 0 || height <= 0) {
         return;
     }
-    EnsureBuffer(width, height);
-    HDC dc = buffer_;
+    if (!EnsureBuffer(width, height)) {
+        return;  // better no face than a picture of nothing drawn
+    }
+    HDC dc = buffer_.get();
     const RECT whole{0, 0, width, height};
     FillRect(dc, &whole, GetSysColorBrush(COLOR_BTNFACE));
     SetViewportOrgEx(dc, -area.left - origin_.x, -area.top - origin_.y, nullptr);
-    const HGDIOBJ oldFont = SelectObject(dc, font_);
-    const HGDIOBJ oldPen = SelectObject(dc, PenOf(1));
+    const Selection font(dc, FontOrDefault(font_.get()));
+    const Selection pen(dc, PenOf(1));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     wchar_t text[24];
@@ -179,15 +168,13 @@ void GdiCanvas::Paint(HDC target, const RECT& area, const std::vector<LineContro
                 break;
         }
     }
-    SelectObject(dc, pens_[2]);
+    SelectObject(dc, MarkPen());
     for (const LineControl& mark : marks) {
         if (mark.visible) {
             MoveToEx(dc, ToPixelsX(mark.x1), ToPixelsY(mark.y1), nullptr);
             LineTo(dc, ToPixelsX(mark.x2), ToPixelsY(mark.y2));
         }
     }
-    SelectObject(dc, oldPen);
-    SelectObject(dc, oldFont);
     SetViewportOrgEx(dc, 0, 0, nullptr);
     BitBlt(target, area.left, area.top, width, height, dc, 0, 0, SRCCOPY);
 }

@@ -6,8 +6,10 @@
 #include <windows.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
+#include "backends/win32/handles.h"
 #include "core/forms.h"
 #include "core/platform.h"
 
@@ -16,7 +18,6 @@ namespace ortelo::win32 {
 class GdiCanvas : public Canvas {
   public:
     GdiCanvas();
-    ~GdiCanvas();
     GdiCanvas(const GdiCanvas&) = delete;
     GdiCanvas& operator=(const GdiCanvas&) = delete;
 
@@ -33,7 +34,8 @@ class GdiCanvas : public Canvas {
     // Where the window's top-left corner lies, in pixels from the primary monitor's, which the record counts from.
     void SetOrigin(POINT origin) { origin_ = origin; }
 
-    // Paints the record, and the visible mark lines over it, into the part `area` (pixels) of the window.
+    // Paints the record, and the visible mark lines over it, into the part `area` (pixels) of the window; nothing
+    // while no back buffer can be made.
     void Paint(HDC target, const RECT& area, const std::vector<LineControl>& marks);
 
   private:
@@ -47,23 +49,26 @@ class GdiCanvas : public Canvas {
 
     int ToPixelsX(Single twips) const;
     int ToPixelsY(Single twips) const;
-    void EnsureBuffer(int width, int height);
-    HPEN PenOf(int width);
+    bool EnsureBuffer(int width, int height);
+    HGDIOBJ PenOf(int width) const;
+    HGDIOBJ MarkPen() const;
 
     std::vector<Call> calls_;
     Single twipsPerPixelX_ = 15;
     Single twipsPerPixelY_ = 15;
     POINT origin_{};
-    HFONT font_ = nullptr;
-    HDC measure_ = nullptr;
+    // Each DC's selection is declared after the DC and what it selects, so it ends first.
+    MemoryDc measure_;
+    Font font_;
+    std::optional<Selection> measureFont_;
     std::array<int, 10> digitWidths_{};
     int textHeight_ = 0;
-    HDC buffer_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ oldBitmap_ = nullptr;
+    MemoryDc buffer_;
+    Bitmap bitmap_;
+    std::optional<Selection> bufferBitmap_;
     int bufferWidth_ = 0;
     int bufferHeight_ = 0;
-    std::array<HPEN, 3> pens_{};  // pen widths 1 and 2, and the mark pen
+    std::array<Pen, 3> pens_;  // pen widths 1 and 2, and the mark pen
 };
 
 }  // namespace ortelo::win32

@@ -8,11 +8,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/program.h"
+#include "backends/win32/handles.h"
 #include "backends/win32/text.h"
 #include "backends/win32/win32_platform.h"
 #include "backends/win32/window_support.h"
 #include "resource_ids.h"
-#include "app/program.h"
 
 namespace ortelo::win32 {
 
@@ -112,16 +113,20 @@ void Win32Platform::ShowWarning(std::string_view text, std::string_view title) {
     MessageBoxW(parent, Widen(text).c_str(), Widen(title).c_str(), MB_OK | MB_ICONEXCLAMATION | MB_TOPMOST);
 }
 
+// -1 is also the answer when the menu cannot be made: nothing was chosen.
 int Win32Platform::PopupMenu(FormId owner, const Menu& menu) {
-    HMENU popup = CreatePopupMenu();
+    const OwnedMenu popup(CreatePopupMenu());
+    if (!popup) {
+        return -1;
+    }
     for (std::size_t i = 0; i < menu.items.size(); ++i) {
         const MenuItem& item = menu.items[i];
         if (item.caption == "-") {
-            AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+            AppendMenuW(popup.get(), MF_SEPARATOR, 0, nullptr);
             continue;
         }
         const UINT flags = MF_STRING | (item.checked ? MF_CHECKED : 0) | (item.enabled ? 0 : MF_GRAYED);
-        AppendMenuW(popup, flags, i + 1, Widen(item.caption).c_str());
+        AppendMenuW(popup.get(), flags, i + 1, Widen(item.caption).c_str());
     }
     // The menu's window must be in the foreground, or the menu stays open when the user clicks elsewhere.
     HWND window = WindowOf(owner);
@@ -129,9 +134,8 @@ int Win32Platform::PopupMenu(FormId owner, const Menu& menu) {
     POINT at{};
     GetCursorPos(&at);
     const int chosen = static_cast<int>(
-        TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, window, nullptr));
+        TrackPopupMenu(popup.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, window, nullptr));
     PostMessageW(window, WM_NULL, 0, 0);
-    DestroyMenu(popup);
     return chosen - 1;
 }
 
@@ -146,6 +150,9 @@ void Win32Platform::TrayAdd(std::string_view tip) {
     data.hIcon =
         static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_ORTELO), IMAGE_ICON,
                                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    if (data.hIcon == nullptr) {
+        data.hIcon = icon_;  // the system shrinks the large one; an icon with no picture could not be found
+    }
     trayTip_.copy(data.szTip, std::min<std::size_t>(trayTip_.size(), std::size(data.szTip) - 1));
     trayAdded_ = Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
 }

@@ -7,6 +7,7 @@
 #include "backends/win32/monitors.h"
 #include "backends/win32/text.h"
 #include "backends/win32/window_support.h"
+#include "core/module1.h"
 #include "core/units.h"
 #include "dialog/form2_layout.h"
 #include "resource_ids.h"
@@ -16,6 +17,13 @@ namespace ortelo::win32 {
 namespace {
 
 constexpr int kOutlineReach = 2;  // pixels a 2-pixel outline can stand beyond the shape's corners
+
+// What the user is told when the system will not make a window the program cannot run without.
+constexpr char kClassesFailed[] = "Не удалось зарегистрировать окна программы.";
+constexpr char kOwnerFailed[] = "Не удалось создать служебное окно программы.";
+constexpr char kRulerFailed[] = "Не удалось создать окно линейки.";
+constexpr char kDialogFailed[] = "Не удалось создать окно параметров линейки.";
+constexpr char kAboutFailed[] = "Не удалось создать окно «О программе».";
 
 // The DPI of the window's monitor, where the system can tell it per window; else the system's.
 UINT DpiOf(HWND window) {
@@ -28,18 +36,17 @@ UINT DpiOf(HWND window) {
             return dpi;
         }
     }
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
+    const WindowDc screen(nullptr);
+    const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSX);
     return dpi > 0 ? static_cast<UINT>(dpi) : USER_DEFAULT_SCREEN_DPI;
 }
 
-void RegisterWindowClass(HINSTANCE instance,
-                         const wchar_t* name,
-                         WNDPROC procedure,
-                         HICON icon,
-                         UINT style,
-                         HBRUSH background) {
+RegisteredClass RegisterWindowClass(HINSTANCE instance,
+                                    const wchar_t* name,
+                                    WNDPROC procedure,
+                                    HICON icon,
+                                    UINT style,
+                                    HBRUSH background) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = style;
@@ -49,54 +56,108 @@ void RegisterWindowClass(HINSTANCE instance,
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = background;
     windowClass.lpszClassName = name;
-    RegisterClassExW(&windowClass);
+    return RegisteredClass(windowClass);
 }
 
 }  // namespace
 
+// Our own pictures; where one does not load, the system's stand in, so no window goes without an icon and the
+// pointer never vanishes.
 Win32Platform::Win32Platform(HINSTANCE instance) : instance_(instance) {
     icon_ = LoadIconW(instance, MAKEINTRESOURCEW(IDI_ORTELO));
+    if (icon_ == nullptr) {
+        icon_ = LoadIconW(nullptr, IDI_APPLICATION);
+    }
     rotateCursor_ = LoadCursorW(instance, MAKEINTRESOURCEW(IDC_ROTATE));
-    const auto buttonFace = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    // No class cursor on the ruler: it sets the pointer itself, by what lies under it.
-    RegisterWindowClass(instance, kRulerClass, WindowProc<&Win32Platform::ruler_, &Win32Platform::OnRulerMessage>,
-                        icon_, CS_DBLCLKS, nullptr);
-    RegisterWindowClass(instance, kDialogClass, WindowProc<&Win32Platform::dialog_, &Win32Platform::OnDialogMessage>,
-                        icon_, 0, buttonFace);
-    RegisterWindowClass(instance, kAboutClass, WindowProc<&Win32Platform::about_, &Win32Platform::OnAboutMessage>,
-                        icon_, 0, buttonFace);
-    RegisterWindowClass(instance, kOwnerClass, WindowProc<&Win32Platform::owner_, &Win32Platform::OnOwnerMessage>,
-                        icon_, 0, nullptr);
+    if (rotateCursor_ == nullptr) {
+        rotateCursor_ = LoadCursorW(nullptr, IDC_ARROW);
+    }
 }
 
+// The windows go before the fonts they show and the classes they are made of (members end after this body).
+// The program has ended before its platform: what the windows hear on their way out goes to the defaults.
 Win32Platform::~Win32Platform() {
+    program_ = nullptr;
     TrayDelete();
     for (HWND window : {about_, dialog_, ruler_, owner_}) {
         if (window != nullptr) {
             DestroyWindow(window);
         }
     }
-    for (HFONT font : {dialogFont_, buttonFont_, titleFont_, linkFont_}) {
-        if (font != nullptr) {
-            DeleteObject(font);
-        }
-    }
 }
 
-void Win32Platform::Attach(Program& program) {
+bool Win32Platform::Attach(Program& program) {
     program_ = &program;
     taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+    if (!RegisterClasses()) {
+        return FailToStart(kClassesFailed);
+    }
+    if (!CreateMainWindows()) {
+        return false;
+    }
+    ReadScreenScale();
+    MakeFonts();
+    if (!CreateDialogWindow()) {
+        return FailToStart(kDialogFailed);
+    }
+    return true;
+}
+
+bool Win32Platform::RegisterClasses() {
+    const auto buttonFace = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    // No class cursor on the ruler: it sets the pointer itself, by what lies under it.
+    classes_ = {
+        RegisterWindowClass(instance_, kRulerClass, WindowProc<&Win32Platform::ruler_, &Win32Platform::OnRulerMessage>,
+                            icon_, CS_DBLCLKS, nullptr),
+        RegisterWindowClass(instance_, kDialogClass,
+                            WindowProc<&Win32Platform::dialog_, &Win32Platform::OnDialogMessage>, icon_, 0, buttonFace),
+        RegisterWindowClass(instance_, kAboutClass, WindowProc<&Win32Platform::about_, &Win32Platform::OnAboutMessage>,
+                            icon_, 0, buttonFace),
+        RegisterWindowClass(instance_, kOwnerClass, WindowProc<&Win32Platform::owner_, &Win32Platform::OnOwnerMessage>,
+                            icon_, 0, nullptr),
+    };
+    return std::all_of(classes_.begin(), classes_.end(),
+                       [](const RegisteredClass& windowClass) { return static_cast<bool>(windowClass); });
+}
+
+bool Win32Platform::CreateMainWindows() {
     owner_ =
         CreateWindowExW(WS_EX_TOOLWINDOW, kOwnerClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance_, this);
+    if (owner_ == nullptr) {
+        return FailToStart(kOwnerFailed);
+    }
     ruler_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kRulerClass, L"Form1", WS_POPUP, 0, 0,
                              GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, instance_,
                              this);
-    ReadScreenScale();
+    if (ruler_ == nullptr) {
+        return FailToStart(kRulerFailed);
+    }
+    return true;
+}
+
+// A font that cannot be made leaves its controls the system's font (FontOrDefault).
+void Win32Platform::MakeFonts() {
     dialogFont_ = MakeFont(800, dpi_, FW_NORMAL, false, DEFAULT_CHARSET, L"MS Shell Dlg");
     buttonFont_ = MakeFont(825, dpi_, FW_BOLD, false, RUSSIAN_CHARSET, L"MS Sans Serif");
     titleFont_ = MakeFont(975, dpi_, FW_BOLD, false, RUSSIAN_CHARSET, L"MS Sans Serif");
     linkFont_ = MakeFont(825, dpi_, FW_NORMAL, true, RUSSIAN_CHARSET, L"MS Sans Serif");
-    CreateDialogWindow();
+}
+
+// The program will not run: its windows answer as plain windows from now on, while the user reads why.
+bool Win32Platform::FailToStart(const char* what) {
+    program_ = nullptr;
+    ShowFailure(what);
+    return false;
+}
+
+// One box, whatever fails after the first failure; the program's windows wait for it.
+void Win32Platform::ShowFailure(const char* what) {
+    if (failed_) {
+        return;
+    }
+    failed_ = true;
+    MessageBoxW(nullptr, Widen(what).c_str(), Widen(kAppTitle).c_str(),
+                MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_TOPMOST | MB_SETFOREGROUND);
 }
 
 void Win32Platform::ReadScreenScale() {
@@ -170,14 +231,14 @@ void Win32Platform::SetRulerShape(const PointL (&corners)[4]) {
         right = std::max(right, static_cast<Long>(point.x));
         bottom = std::max(bottom, static_cast<Long>(point.y));
     }
-    HRGN region = CreatePolygonRgn(points, 4, ALTERNATE);
-    if (region == nullptr) {
+    Region region(CreatePolygonRgn(points, 4, ALTERNATE));
+    if (!region) {
         return;  // keep the shape the window has
     }
-    if (SetWindowRgn(ruler_, region, TRUE) == 0) {
-        DeleteObject(region);  // the system did not take it
-        return;
+    if (SetWindowRgn(ruler_, region.get(), TRUE) == 0) {
+        return;  // the system did not take it: it goes with its holder
     }
+    region.release();  // the window's now
     // Only the part of the face inside the window can show: paint no more than that.
     shapeBounds_ = {
         std::clamp(left - kOutlineReach, 0, coverageWidth_), std::clamp(top - kOutlineReach, 0, coverageHeight_),
@@ -251,9 +312,24 @@ void Win32Platform::Sync() {
     } else if (dialog_ != nullptr) {
         SyncDialog();
     }
+    SyncAbout();
+    syncing_ = false;
+}
+
+// The About box is made each time the core loads it. Without it the program ends, as it would not start without
+// its other windows; the About box asked for again meanwhile is not tried again.
+void Win32Platform::SyncAbout() {
     const WindowState& about = program_->form7.window;
-    if (about.loaded && about_ == nullptr) {
-        CreateAboutWindow();
+    if (about.loaded && about_ == nullptr && !failed_) {
+        if (!CreateAboutWindow()) {
+            if (about_ != nullptr) {
+                DestroyWindow(about_);  // a box with a control missing is not shown
+                about_ = nullptr;
+            }
+            ShowFailure(kAboutFailed);
+            PostQuitMessage(kFailedExitCode);
+            return;
+        }
         aboutMirror_ = kNothingMirrored;
     } else if (!about.loaded && about_ != nullptr) {
         DestroyWindow(about_);
@@ -262,7 +338,6 @@ void Win32Platform::Sync() {
     if (about_ != nullptr) {
         SyncWindow(about_, about, aboutMirror_);
     }
-    syncing_ = false;
 }
 
 int Win32Platform::Run() {

@@ -5,11 +5,13 @@
 
 #include <windows.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
 
 #include "backends/win32/gdi_canvas.h"
+#include "backends/win32/handles.h"
 #include "backends/win32/window_support.h"
 #include "core/platform.h"
 
@@ -19,6 +21,9 @@ class Program;
 
 namespace ortelo::win32 {
 
+// The exit code of a program that could not make a window it needs; the user has been told what failed.
+constexpr int kFailedExitCode = 1;
+
 class Win32Platform : public Platform {
   public:
     explicit Win32Platform(HINSTANCE instance);
@@ -26,8 +31,10 @@ class Win32Platform : public Platform {
     Win32Platform(const Win32Platform&) = delete;
     Win32Platform& operator=(const Win32Platform&) = delete;
 
-    // Creates the native windows, hidden, for the program that is about to start.
-    void Attach(Program& program);
+    // Registers the window classes and creates the native windows, hidden, for the program that is about to
+    // start. False when the system would not: the user has been told what failed, and the program cannot run.
+    bool Attach(Program& program);
+    // The message loop; its exit code is kFailedExitCode when a window the program opens later could not be made.
     int Run();
 
     Single ScreenWidth() override;
@@ -80,13 +87,19 @@ class Win32Platform : public Platform {
     bool OnFieldChar(int controlId, WPARAM& character);
     void OnFieldLosingFocus(int controlId);
     void SetRulerCursor();
-    void CreateAboutWindow();
+    bool CreateAboutWindow();
     void SyncDialog();
     std::wstring ModulePath() const;
 
+    bool RegisterClasses();
+    bool CreateMainWindows();
+    void MakeFonts();
+    bool CreateDialogWindow();
+    bool FailToStart(const char* what);
+    void ShowFailure(const char* what);
     void ReadScreenScale();
-    void CreateDialogWindow();
     void Sync();
+    void SyncAbout();
     void SyncWindow(HWND window, const WindowState& state, WindowState& mirrored);
     void SyncText(HWND parent, int controlId, const std::string& text);
     void SyncCheck(int controlId, bool checked);
@@ -103,10 +116,12 @@ class Win32Platform : public Platform {
     HCURSOR rotateCursor_ = nullptr;
     bool validating_ = false;
     HICON icon_ = nullptr;
-    HFONT dialogFont_ = nullptr;
-    HFONT buttonFont_ = nullptr;
-    HFONT titleFont_ = nullptr;
-    HFONT linkFont_ = nullptr;
+    std::array<RegisteredClass, 4> classes_;
+    Font dialogFont_;
+    Font buttonFont_;
+    Font titleFont_;
+    Font linkFont_;
+    bool failed_ = false;  // the user has been told that a window could not be made
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     Single twipsPerPixelX_ = 15;
     Single twipsPerPixelY_ = 15;

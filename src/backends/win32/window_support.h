@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "backends/win32/handles.h"
 #include "core/input.h"
 
 namespace ortelo::win32 {
@@ -33,10 +34,15 @@ inline short ModifiersNow() {
 }
 
 // A font of the given size in hundredths of a point at the given DPI.
-inline HFONT MakeFont(int centiPoints, UINT dpi, int weight, bool underline, BYTE charset, const wchar_t* face) {
-    return CreateFontW(-MulDiv(centiPoints, static_cast<int>(dpi), 7200), 0, 0, 0, weight, FALSE,
-                       underline ? TRUE : FALSE, FALSE, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                       DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face);
+inline Font MakeFont(int centiPoints, UINT dpi, int weight, bool underline, BYTE charset, const wchar_t* face) {
+    return Font(CreateFontW(-MulDiv(centiPoints, static_cast<int>(dpi), 7200), 0, 0, 0, weight, FALSE,
+                            underline ? TRUE : FALSE, FALSE, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                            DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face));
+}
+
+// The font to give a control or a DC: ours, or the system's own where ours could not be made.
+inline HGDIOBJ FontOrDefault(HFONT font) {
+    return font != nullptr ? static_cast<HGDIOBJ>(font) : GetStockObject(DEFAULT_GUI_FONT);
 }
 
 }  // namespace ortelo::win32

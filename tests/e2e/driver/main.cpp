@@ -8,7 +8,7 @@
 //     region                         the ruler's shape: bounding box and rectangles
 //     expect-region WxH TPP ANGLE    the shape equals the start polygon on a WxH pixel screen
 //     expect-face PGM WxH TPP ANGLE  the screenshot shows the start face of that ruler
-//     and the commands of dialog_commands.h and interaction_commands.h
+//     and the commands of dialog_commands.h, interaction_commands.h and refusal_commands.h
 //
 // Exit status: 0 when the check holds, 1 when it does not, 2 for a wrong command line.
 
@@ -25,6 +25,7 @@
 #include "gray_image.h"
 #include "interaction_commands.h"
 #include "probe.h"
+#include "refusal_commands.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ int Usage() {
     std::cerr << "usage: e2e_driver [--desktop NAME] launch EXE [ARGUMENT] | wait-ruler SECONDS |\n"
                  "       window ruler|params | texts ID... | region | expect-region WxH TPP ANGLE |\n"
                  "       expect-face PGM WxH TPP ANGLE |\n"
-                 "       the commands of dialog_commands.h and interaction_commands.h\n";
+                 "       the commands of dialog_commands.h, interaction_commands.h and refusal_commands.h\n";
     return kUsage;
 }
 
@@ -170,6 +171,9 @@ int Run(int argc, wchar_t** argv) {
         return *verdict ? kPass : kFail;
     }
     if (const auto verdict = e2e::RunInteractionCommand(argc, argv)) {
+        return *verdict ? kPass : kFail;
+    }
+    if (const auto verdict = e2e::RunRefusalCommand(argc, argv)) {
         return *verdict ? kPass : kFail;
     }
     return Usage();
