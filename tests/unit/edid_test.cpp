@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -52,6 +53,13 @@ Block WithoutTiming(int basicWidth, int basicHeight) {
     return Sealed(block);
 }
 
+// The full-HD block with its timing moved behind its name, as some monitors order their descriptors.
+Block NameFirst() {
+    Block block = kFullHd24;
+    std::swap_ranges(block.begin() + 54, block.begin() + 72, block.begin() + 90);
+    return Sealed(block);
+}
+
 Block Corrupted(Block block, std::size_t at) {
     block[at] ^= 0x01;
     return block;
@@ -71,6 +79,7 @@ TEST(EdidTest, ReadsTheTimingsMillimetresElseTheBasicCentimetres) {
         {"with an extension block", extended, {531, 299}},
         {"27-inch, sizes above 255 mm", WithSizes(597, 336, 60, 34), {597, 336}},
         {"the 12-bit maximum", WithSizes(4095, 4095, 255, 255), {4095, 4095}},
+        {"the timing behind the name", NameFirst(), {531, 299}},
         {"a timing without a size", WithSizes(0, 0, 53, 30), {530, 300}},
         {"a timing with only a width", WithSizes(531, 0, 53, 30), {530, 300}},
         {"no timing, basic size only", WithoutTiming(48, 27), {480, 270}},
