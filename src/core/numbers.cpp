@@ -94,21 +94,7 @@ std::string SignificantText(Single value) {
     return mantissa + text.substr(exponent, 2) + power;
 }
 
-}  // namespace
-
-Long ToLong(double value) {
-    return ToWhole<Long>(value);
-}
-
-Integer ToInteger(double value) {
-    return ToWhole<Integer>(value);
-}
-
-bool FitsSingle(double value) {
-    return std::isfinite(ToSingle(value));
-}
-
-double ParseLeadingNumber(std::string_view text) {
+std::string WithoutIgnoredBlanks(std::string_view text) {
     std::string packed;
     packed.reserve(text.size());
     for (char ch : text) {
@@ -116,18 +102,24 @@ double ParseLeadingNumber(std::string_view text) {
             packed.push_back(ch);
         }
     }
-    if (packed.size() >= 2 && packed[0] == '&') {
-        const char prefix = static_cast<char>(std::toupper(static_cast<unsigned char>(packed[1])));
-        if (prefix == 'H') {
-            return ParseRadixInteger(std::string_view(packed).substr(2), 16);
-        }
-        if (prefix == 'O') {
-            return ParseRadixInteger(std::string_view(packed).substr(2), 8);
-        }
-        return 0;
-    }
+    return packed;
+}
 
-    // Copy the longest leading number into a form strtod reads the same way in every locale.
+// "&H1F" and "&O17"; any other letter after the ampersand reads as nothing.
+double ParseAmpersandInteger(std::string_view packed) {
+    const char prefix = static_cast<char>(std::toupper(static_cast<unsigned char>(packed[1])));
+    if (prefix == 'H') {
+        return ParseRadixInteger(packed.substr(2), 16);
+    }
+    if (prefix == 'O') {
+        return ParseRadixInteger(packed.substr(2), 8);
+    }
+    return 0;
+}
+
+// The longest leading number copied into a form strtod reads the same way in every locale; empty when the
+// text starts with no digit.
+std::string LeadingDecimal(std::string_view packed) {
     std::string number;
     std::size_t i = 0;
     if (i < packed.size() && (packed[i] == '+' || packed[i] == '-')) {
@@ -148,8 +140,9 @@ double ParseLeadingNumber(std::string_view text) {
         }
     }
     if (!anyDigit) {
-        return 0;
+        return {};
     }
+    // An exponent counts only with at least one digit; "1E" and "1E+" read as 1.
     if (i < packed.size() && std::strchr("EeDd", packed[i]) != nullptr) {
         std::size_t j = i + 1;
         std::string exponent = "E";
@@ -164,7 +157,30 @@ double ParseLeadingNumber(std::string_view text) {
             number += exponent;
         }
     }
-    return std::strtod(number.c_str(), nullptr);
+    return number;
+}
+
+}  // namespace
+
+Long ToLong(double value) {
+    return ToWhole<Long>(value);
+}
+
+Integer ToInteger(double value) {
+    return ToWhole<Integer>(value);
+}
+
+bool FitsSingle(double value) {
+    return std::isfinite(ToSingle(value));
+}
+
+double ParseLeadingNumber(std::string_view text) {
+    const std::string packed = WithoutIgnoredBlanks(text);
+    if (packed.size() >= 2 && packed[0] == '&') {
+        return ParseAmpersandInteger(packed);
+    }
+    const std::string number = LeadingDecimal(packed);
+    return number.empty() ? 0 : std::strtod(number.c_str(), nullptr);
 }
 
 std::string NumberText(Single value, char decimalSeparator) {

@@ -1,39 +1,42 @@
 // The arrow keys move the ruler by pixels or turn it by degrees; R switches the mode; Enter opens the dialog.
 
 #include "core/input.h"
-#include "ruler/form3.h"
 #include "dialog/form2.h"
+#include "ruler/form3.h"
 
 namespace ortelo {
+
+namespace {
+
+// Left and Up turn counter-clockwise; each arrow moves the vertex along one screen axis.
+struct Arrow {
+    int turn = 0;
+    int alongX = 0;
+    int alongY = 0;
+};
+
+Arrow ArrowOf(Integer KeyCode) {
+    switch (KeyCode) {
+        case KeyLeft:
+            return {1, -1, 0};
+        case KeyUp:
+            return {1, 0, -1};
+        case KeyRight:
+            return {-1, 1, 0};
+        case KeyDown:
+            return {-1, 0, 1};
+        default:
+            return {};
+    }
+}
+
+}  // namespace
 
 void Form3::Form_KeyDown(Integer KeyCode, Integer Shift) {
     Module1& m = session_.m;
     Platform& platform = session_.platform;
     const double step = Shift == 0 ? 10 : Shift == CtrlMask ? 1 : 0;
-    // Left and Up turn counter-clockwise; each arrow moves the vertex along one screen axis.
-    int turn = 0;
-    int alongX = 0;
-    int alongY = 0;
-    switch (KeyCode) {
-        case KeyLeft:
-            turn = 1;
-            alongX = -1;
-            break;
-        case KeyUp:
-            turn = 1;
-            alongY = -1;
-            break;
-        case KeyRight:
-            turn = -1;
-            alongX = 1;
-            break;
-        case KeyDown:
-            turn = -1;
-            alongY = 1;
-            break;
-        default:
-            break;
-    }
+    const auto [turn, alongX, alongY] = ArrowOf(KeyCode);
     if (turn != 0) {
         if (FlagRotate == kTrue) {
             m.RulerAngle = ToSingle(m.SavedAngle + turn * step);
