@@ -1,6 +1,5 @@
 #include "about/form7.h"
 
-
 namespace ortelo {
 
 Form7::Form7(Session& session) : session_(session) {
@@ -11,8 +10,10 @@ Form7::Form7(Session& session) : session_(session) {
 void Form7::Form_Load() {
     Platform& platform = session_.platform;
     const std::string& title = session_.m.AppTitle;
-    window.top = ToSingle((platform.ScreenHeight() - static_cast<double>(window.height)) / 2);
-    window.left = ToSingle((platform.ScreenWidth() - static_cast<double>(window.width)) / 2);
+    // Centred by the window the user sees, frame and title bar included.
+    const FrameExtent frame = platform.FrameOf(FormId::About);
+    window.top = ToSingle((platform.ScreenHeight() - (static_cast<double>(window.height) + frame.height)) / 2);
+    window.left = ToSingle((platform.ScreenWidth() - (static_cast<double>(window.width) + frame.width)) / 2);
     caption = "О Программе \"" + title + "\"";
     Label1.caption = title;
     const Platform::Version version = platform.AppVersion();

@@ -42,7 +42,9 @@ void Program::Load(FormId form) {
 void Program::ShowModal(FormId form) {
     Load(form);
     WindowOf(form).visible = true;
+    ++modalDepth_;
     platform.RunModal(form);
+    --modalDepth_;
 }
 
 void Program::Unload(FormId form) {

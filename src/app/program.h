@@ -23,6 +23,7 @@ class Program final : public Session {
     void Unload(FormId form) override;
     void ShowModal(FormId form) override;
     const std::vector<FormId>& Forms() const override { return forms_; }
+    bool ModalShown() const override { return modalDepth_ > 0; }
 
     Form3 form3;
     Form2 form2;
@@ -33,6 +34,7 @@ class Program final : public Session {
 
     std::vector<FormId> forms_;
     std::vector<FormId> unloading_;
+    int modalDepth_ = 0;
 };
 
 }  // namespace ortelo

@@ -20,6 +20,12 @@ struct PointL {
     Long y = 0;
 };
 
+// What a window's frame and title bar add to its client area, in twips.
+struct FrameExtent {
+    Single width = 0;
+    Single height = 0;
+};
+
 // A rectangle among the monitors, in twips from the primary monitor's top-left corner: left and top are
 // negative left of or above the primary.
 struct ScreenRect {
@@ -86,6 +92,10 @@ class Platform {
 
     // The command line after the program's own name and the blanks that follow it.
     virtual std::string CommandLineArgument() = 0;
+
+    // A window is sized by its client area and placed by its outer corner: whoever places it by its size adds
+    // this to count the window as the user sees it.
+    virtual FrameExtent FrameOf(FormId form) = 0;
 
     // Above ordinary windows, neither moved nor resized.
     virtual void SetTopmost(FormId form) = 0;

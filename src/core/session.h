@@ -23,6 +23,8 @@ class Session {
     virtual void ShowModal(FormId form) = 0;
     // The loaded forms, in the order they were loaded.
     virtual const std::vector<FormId>& Forms() const = 0;
+    // A form shown modal has not yet been closed: every other input of the program waits for it.
+    virtual bool ModalShown() const = 0;
 
     Platform& platform;
     Module1 m;

@@ -48,8 +48,12 @@ void Form2::Form_Load() {
     m.UnitsPerTwipAlong = ToSingle(1.0 / kTwipsPerCentimetre);
     m.DivTwipsAlong = ToSingle((1.0 / m.UnitsPerTwipAlong) / 10);
     Option1_Click(0);
-    window.top = ToSingle(platform.ScreenHeight() - window.height * 1.2);
-    window.left = ToSingle(platform.ScreenWidth() - window.width * 1.1);
+    // By the window the user sees, frame and title bar included.
+    const FrameExtent frame = platform.FrameOf(FormId::Dialog);
+    const double outerWidth = static_cast<double>(window.width) + frame.width;
+    const double outerHeight = static_cast<double>(window.height) + frame.height;
+    window.top = ToSingle(platform.ScreenHeight() - outerHeight * 1.2);
+    window.left = ToSingle(platform.ScreenWidth() - outerWidth * 1.1);
 }
 
 void Form2::Form_Unload() {

@@ -3,6 +3,7 @@
 #include "core/screen_layout.h"
 #include "dialog/form2.h"
 #include "ruler/command_line.h"
+#include "ruler/tray_tip.h"
 
 namespace ortelo {
 
@@ -34,7 +35,7 @@ void Form3::Form_Load() {
     MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
     SaveNew();
     m.AppTitle = kAppTitle;
-    platform.TrayAdd(m.AppTitle);
+    platform.TrayAdd(TrayTip(m.AppTitle));
     FlagVisible = kTrue;
     m.MarkCount = 0;
     m.MarkPending = kFalse;

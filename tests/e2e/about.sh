@@ -3,9 +3,10 @@
 # and by Esc when opened again.
 source "$(dirname "$0")/ui.sh"
 
-# The box's top-left corner. Centred by its designed 4695 x 2760 twips on 1920 x 1080 pixels of 15 twips:
-# left (28800 - 4695) / 2 = 12052.5 twips, 803.5 pixels, rounded to the even 804; top (16200 - 2760) / 2 =
-# 6720 twips, 448 pixels.
+# The box's top-left corner. Centred by its whole window on 1920 x 1080 pixels of 15 twips: the designed
+# client area of 4695 x 2760 twips with the frame and title bar Wine gives it, 6 x 25 pixels (90 x 375 twips):
+# left (28800 - 4785) / 2 = 12007.5 twips, 800.5 pixels, rounded to the even 800; top (16200 - 3135) / 2 =
+# 6532.5 twips, 435.5 pixels, rounded to the even 436.
 about_corner() {
     driver about | sed -n 's/^rect=\([0-9-]*,[0-9-]*\),.*/\1/p'
 }
@@ -17,7 +18,8 @@ for key in Return Escape; do
     check "\"&О Программе...\" opens the About box" driver wait-window about shown "$GESTURE_SECONDS"
     expect_lines "it names the program, its file and its version" driver about -- \
         'caption=О Программе "Ортело"' "label4=ORTELO.EXE  Версия 2.3.0" visible=1 topmost=1 taskbar=0
-    expect_lines "it is centred on the screen" about_corner -- 804,448
+    expect_lines "it is centred on the screen" about_corner -- 800,436
+    check "by the window the user sees, frame and title bar included" driver placement about
     [[ $key == Return ]] && save_window about "$(x_window '^О Программе')"
     keys_to '^О Программе' "$key"
     check "$key closes it" driver wait-window about gone "$GESTURE_SECONDS"

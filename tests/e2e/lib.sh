@@ -141,11 +141,13 @@ within() {
 # gives (before the ruler normalises it) and with the angle field reading ANGLE_TEXT.
 check_start_state() {
     local angle=$1 angle_text=$2 vertex_x vertex_y
-    # The centred vertex in centimetres: 11565 and 7533 twips at 96 DPI, 8685 and 5913 at 120, each times the
-    # Single 1/567 and written with 7 significant digits (11565 / 567 = 20.396825... shows as 20.39682).
+    # The centred vertex in centimetres: 11565 and 7533 twips at 96 DPI, 8685 and 5913 at 120, 6765 and 4833 at
+    # 144, each times the Single 1/567 and written with 7 significant digits (11565 / 567 = 20.396825... shows
+    # as 20.39682).
     case $E2E_DPI in
         96) vertex_x=20.39682 vertex_y=13.28571 ;;
         120) vertex_x=15.31746 vertex_y=10.42857 ;;
+        144) vertex_x=11.93122 vertex_y=8.523809 ;;
     esac
     check "the shape is the ruler at $angle degrees" driver expect-region "$E2E_SCREEN" "$E2E_TPP" "$angle"
     expect_lines "the ruler window" driver window ruler -- \

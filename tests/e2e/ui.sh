@@ -23,10 +23,10 @@ RULER_EXIT=(Up)
 TRAY_PARAMS=(Down)
 TRAY_EXIT=(Up)
 
-# ui_begin [LOCALE]: the virtual desktop with a started ruler, the program running under LOCALE (else the
-# default UTF-8 one).
+# ui_begin [LOCALE [DPI]]: the virtual desktop with a started ruler, the program running under LOCALE (else the
+# default UTF-8 one) on a screen of DPI dots per inch (else 96).
 ui_begin() {
-    e2e_begin 96
+    e2e_begin "${2:-96}"
     [[ -n ${1:-} ]] && export LANG=$1
     desktop_ruler_start || { e2e_finish; exit 1; }
 }
@@ -66,6 +66,11 @@ open_dialog() {
 set_field() {
     click_control "$1" && driver wait-focus "$1" "$GESTURE_SECONDS" >/dev/null &&
         xdotool key End shift+Home && xdotool type --delay 20 -- "$2"
+}
+
+# screen_pgm FILE: the whole screen as 8-bit grey levels, for the driver's checks of what it shows.
+screen_pgm() {
+    import -window root "$1.png" && convert "$1.png" -colorspace Gray -depth 8 "$1" && rm -f "$1.png"
 }
 
 # save_window NAME X_WINDOW: the window as the screen shows it, once its painting has settled, kept as

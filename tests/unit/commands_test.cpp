@@ -107,12 +107,64 @@ TEST(AboutTest, ShowsTitleNameAndVersionCentredAndModalEachTime) {
     EXPECT_EQ(r.platform.topmost.back(), FormId::About);
 }
 
+// Centred by the window the user sees: half the frame's width and height further up and left than the client
+// area alone would put it.
+TEST(AboutTest, CentredWithItsFrame) {
+    struct Case {
+        FakeScreen screen;
+        FrameExtent frame;
+        Single left;
+        Single top;
+    };
+    const Case cases[] = {
+        {{1920, 1080, 15, 15}, {90, 435}, (28800 - (4695 + 90)) / 2.0f, (16200 - (2760 + 435)) / 2.0f},
+        {{1920, 1080, 12, 12}, {96, 432}, (23040 - (4695 + 96)) / 2.0f, (12960 - (2760 + 432)) / 2.0f},
+    };
+    for (const Case& c : cases) {
+        StartedRuler r("", c.screen, '.', c.frame);
+        Single left = -1;
+        Single top = -1;
+        r.platform.duringModal = [&] {
+            left = r.program.form7.window.left;
+            top = r.program.form7.window.top;
+            r.program.form7.Command1_Click();
+        };
+        r.dialog.MnuFileAbout_Click();
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(top, c.top);
+    }
+}
+
 TEST(AboutTest, ExitWhileAboutIsOpenUnloadsItFirst) {
     StartedRuler r;
     r.platform.duringModal = [&] { r.dialog.MnuFileExit_Click(); };
     r.dialog.MnuFileAbout_Click();
     EXPECT_TRUE(r.platform.quit);
     EXPECT_TRUE(r.program.Forms().empty());
+}
+
+TEST(AboutTest, TheIconTakesNoInputWhileTheBoxIsShownAndAllOfItAgainOnceClosed) {
+    StartedRuler r;
+    r.platform.menuAnswers = {kMnuTrayExit};
+    r.platform.duringModal = [&] {
+        EXPECT_TRUE(r.program.ModalShown());
+        for (TrayEvent event : {TrayEvent::LeftPress, TrayEvent::RightPress, TrayEvent::Other}) {
+            r.ruler.TrayIcon_Notify(event);
+        }
+        EXPECT_TRUE(r.ruler.window.visible) << "the ruler stays behind the box";
+        EXPECT_EQ(r.ruler.FlagVisible, kTrue);
+        EXPECT_TRUE(r.platform.popups.empty()) << "no menu to end the program under the box";
+        EXPECT_TRUE(r.program.form7.window.loaded);
+        r.program.form7.Command1_Click();
+    };
+    r.dialog.MnuFileAbout_Click();
+    EXPECT_FALSE(r.program.ModalShown());
+    r.platform.duringModal = nullptr;
+    r.ruler.TrayIcon_Notify(TrayEvent::LeftPress);
+    EXPECT_FALSE(r.ruler.window.visible);
+    r.ruler.TrayIcon_Notify(TrayEvent::RightPress);
+    EXPECT_EQ(r.platform.popups.size(), 1u);
+    EXPECT_TRUE(r.platform.quit);
 }
 
 TEST(VisibilityTest, HideAndShowKeepTheTrayMenuInStep) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "started_ruler.h"
 
 namespace ortelo {
@@ -66,6 +68,30 @@ TEST(BadNumberFormatTest, WarnsOfTwoMinusesTwoPointsOrAMinusBehindAPoint) {
         if (c.bad) {
             EXPECT_EQ(r.platform.warnings[0], "Ортело: Неправильный формат числа!");
         }
+    }
+}
+
+// A pasted text is checked to its last character, however long: the marks that make it malformed may all lie
+// beyond the first 255.
+TEST(BadNumberFormatTest, ReadsTheWholeOfALongText) {
+    const std::string zeros(299, '0');
+    const struct {
+        std::string text;
+        bool bad;
+    } cases[] = {
+        {"5" + zeros + "--5", true},
+        {"5" + zeros + "-5", false},
+        {"5" + zeros + ".5.", true},
+        {"5" + zeros + std::string(30000, '0') + ".5-", true},
+        {"5" + zeros + std::string(30000, '0') + "-.5", false},
+    };
+    for (const auto& c : cases) {
+        StartedRuler r;
+        bool keep = false;
+        r.dialog.Text1[2].SetText(c.text);
+        r.dialog.Text1_Validate(2, keep);
+        EXPECT_EQ(keep, c.bad) << c.text.size();
+        EXPECT_EQ(r.platform.warnings.size(), c.bad ? 1u : 0u) << c.text.size();
     }
 }
 

@@ -11,10 +11,14 @@
 namespace ortelo {
 
 struct StartedRuler {
-    explicit StartedRuler(std::string commandLine = "", FakeScreen screen = {}, char decimalSeparator = '.')
+    explicit StartedRuler(std::string commandLine = "",
+                          FakeScreen screen = {},
+                          char decimalSeparator = '.',
+                          FrameExtent frame = {})
         : platform(screen), program(platform) {
         platform.commandLine = std::move(commandLine);
         platform.decimalSeparator = decimalSeparator;
+        platform.frame = frame;
         program.Start();
     }
 

@@ -61,6 +61,33 @@ TEST(StartupTest, WindowsAreLoadedPlacedAndMadeTopmostInOrder) {
     EXPECT_EQ(r.dialog.window.height, kForm2Height);
 }
 
+// The free tenth and fifth are of the window the user sees: its frame and title bar count. A frame the
+// placement left out would put the dialog 1.2 frames too low and 1.1 frames too far right.
+TEST(StartupTest, DialogPlacementCountsTheFrame) {
+    struct Case {
+        FakeScreen screen;
+        FrameExtent frame;
+        Single left;
+        Single top;
+    };
+    const Case cases[] = {
+        // 96 DPI, a frame of 6 x 29 pixels: outer 5070 x 4230 twips.
+        {{1920, 1080, 15, 15}, {90, 435}, ToSingle(28800 - 5070 * 1.1), ToSingle(16200 - 4230 * 1.2)},
+        // 120 DPI, a frame of 8 x 36 pixels: outer 5076 x 4227 twips.
+        {{1920, 1080, 12, 12}, {96, 432}, ToSingle(23040 - 5076 * 1.1), ToSingle(12960 - 4227 * 1.2)},
+        // No frame at all: the client area is the window.
+        {{1920, 1080, 15, 15}, {0, 0}, ToSingle(28800 - 4980 * 1.1), ToSingle(16200 - 3795 * 1.2)},
+    };
+    for (const Case& c : cases) {
+        StartedRuler r("", c.screen, '.', c.frame);
+        EXPECT_EQ(r.dialog.window.left, c.left) << c.frame.width;
+        EXPECT_EQ(r.dialog.window.top, c.top) << c.frame.height;
+        // The window keeps its designed client size; only its place takes the frame into account.
+        EXPECT_EQ(r.dialog.window.width, kForm2Width);
+        EXPECT_EQ(r.dialog.window.height, kForm2Height);
+    }
+}
+
 TEST(StartupTest, IconTrayAndTemplateMarkAreSetUp) {
     StartedRuler r;
     EXPECT_TRUE(r.platform.trayShown);
@@ -145,6 +172,54 @@ TEST(ScreenChangeTest, AnotherPixelSizeKeepsTheRulerInTwipsAndCutsItInTheNewPixe
     EXPECT_EQ(r.platform.shape[0].x, ToLong(vertex.x / 12.0));
     EXPECT_EQ(r.m.UnitsPerTwipX, ToSingle(1.0 / 12));
     EXPECT_EQ(r.dialog.Text1[0].Text(), "472.5");  // 5670 twips in 12-twip pixels
+}
+
+// A DPI change as the core sees it: another twips per pixel on a screen of the same pixels.
+TEST(ScreenChangeTest, ADpiChangeTakesThePixelUnitTheKeysTheShapeAndTheFaceToTheNewPixels) {
+    const struct {
+        const char* what;
+        Single fromTpp;
+        Single toTpp;
+        const char* lengthInPixels;
+    } cases[] = {
+        // The Single factor along the axis keeps the pixel length a unit in the 7th digit short.
+        {"96 to 144 DPI", 15, 10, "566.9999"},
+        {"144 to 96 DPI", 10, 15, "378"},
+        {"96 to 168 DPI", 15, ToSingle(1440.0 / 168), "661.4999"},
+        {"120 to 96 DPI", 12, 15, "378"},
+    };
+    for (const auto& c : cases) {
+        StartedRuler r("", {1920, 1080, c.fromTpp, c.fromTpp});
+        r.dialog.SelectOption1(4);
+        const int facesBefore = r.platform.canvas.clears;
+        const int shapesBefore = r.platform.shapeCount;
+        r.platform.screen = {1920, 1080, c.toTpp, c.toTpp};
+        r.ruler.Form_ScreenChanged();
+
+        EXPECT_EQ(r.ruler.window.width, ToSingle(1920.0 * c.toTpp)) << c.what;
+        EXPECT_EQ(r.ruler.window.height, ToSingle(1080.0 * c.toTpp)) << c.what;
+        EXPECT_EQ(r.ruler.Image1.height, r.ruler.window.height) << c.what << ": the far end is grabbed anywhere";
+        EXPECT_EQ(r.ruler.Image2.width, r.ruler.window.width) << c.what;
+        EXPECT_EQ(r.m.UnitsPerTwipX, ToSingle(1.0 / c.toTpp)) << c.what;
+        EXPECT_EQ(r.m.UnitsPerTwipY, ToSingle(1.0 / c.toTpp)) << c.what;
+        EXPECT_NEAR(r.m.DivTwipsX / c.toTpp, 10, 1e-4) << c.what << ": a minor division is 10 pixels";
+        EXPECT_EQ(r.dialog.Text1[0].Text(), c.lengthInPixels) << c.what;
+        EXPECT_EQ(r.platform.shapeCount, shapesBefore + 1) << c.what;
+        EXPECT_GT(r.platform.canvas.clears, facesBefore) << c.what << ": the face is drawn again";
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(r.platform.shape[i].x, ToLong(r.ruler.CornerTw[i].x / static_cast<double>(c.toTpp))) << c.what;
+            EXPECT_EQ(r.platform.shape[i].y, ToLong(r.ruler.CornerTw[i].y / static_cast<double>(c.toTpp))) << c.what;
+        }
+        // The dialog keeps its designed size in twips; its pixels are the backend's to rescale.
+        EXPECT_EQ(r.dialog.window.width, kForm2Width) << c.what;
+        EXPECT_EQ(r.dialog.window.height, kForm2Height) << c.what;
+
+        // An arrow moves the ruler by 10 of the new pixels.
+        const PointL vertex = r.platform.shape[0];
+        r.ruler.Form_KeyDown(KeyRight, 0);
+        EXPECT_EQ(r.platform.shape[0].x, vertex.x + 10) << c.what;
+        EXPECT_EQ(r.platform.shape[0].y, vertex.y) << c.what;
+    }
 }
 
 }  // namespace

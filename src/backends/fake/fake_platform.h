@@ -77,6 +77,7 @@ class FakePlatform : public Platform {
     VirtualScreen Screens() override;
     char DecimalSeparator() override { return decimalSeparator; }
     std::string CommandLineArgument() override { return commandLine; }
+    FrameExtent FrameOf(FormId) override { return frame; }
     void SetTopmost(FormId form) override { topmost.push_back(form); }
     void SetRulerShape(const PointL (&corners)[4]) override;
     Canvas& RulerCanvas() override { return canvas; }
@@ -108,6 +109,7 @@ class FakePlatform : public Platform {
     std::vector<FakeMonitor> otherMonitors;
     char decimalSeparator = '.';
     std::string commandLine;
+    FrameExtent frame;  // the same for every window; none unless a test gives one
 
     // Scripted answers: the item each popup menu returns (-1 when none is left), and what the user does while
     // a window is shown modal.

@@ -1,6 +1,7 @@
 // The About box: made from the core's texts each time it is loaded, shown modal, destroyed when unloaded.
 
 #include "app/program.h"
+#include "backends/win32/dpi.h"
 #include "backends/win32/text.h"
 #include "backends/win32/win32_platform.h"
 #include "backends/win32/window_support.h"
@@ -9,40 +10,45 @@ namespace ortelo::win32 {
 
 namespace {
 
-struct AboutFonts {
-    HFONT text;
-    HFONT title;
-    HFONT link;
-    HFONT button;
-};
-
 struct AboutControl {
     const wchar_t* windowClass;
     DWORD style;
     std::string text;
-    HFONT font;
 };
 
-// What the control of the table with this id shows, in which native control and font.
-AboutControl AboutControlOf(int id, const Form7& about, const AboutFonts& fonts) {
+// What the control of the table with this id shows, in which native control.
+AboutControl AboutControlOf(int id, const Form7& about) {
     constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
     switch (id) {
         case kAboutPicture1:
-            return {L"STATIC", kChild | SS_ICON, {}, fonts.text};
+            return {L"STATIC", kChild | SS_ICON, {}};
         case kAboutLabel1:
-            return {L"STATIC", kChild, about.Label1.caption, fonts.title};
+            return {L"STATIC", kChild, about.Label1.caption};
         case kAboutLabel2:
-            return {L"STATIC", kChild, about.Label2.caption, fonts.text};
+            return {L"STATIC", kChild, about.Label2.caption};
         case kAboutLabel3:
-            return {L"STATIC", kChild, about.Label3.caption, fonts.text};
+            return {L"STATIC", kChild, about.Label3.caption};
         case kAboutLabel4:
-            return {L"STATIC", kChild, about.Label4.caption, fonts.text};
+            return {L"STATIC", kChild, about.Label4.caption};
         case kAboutText1:
-            return {L"EDIT", kChild | ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP, about.Text1.Text(), fonts.link};
+            return {L"EDIT", kChild | ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP, about.Text1.Text()};
         case kAboutLine1:
-            return {L"STATIC", kChild | SS_ETCHEDHORZ, {}, fonts.text};
+            return {L"STATIC", kChild | SS_ETCHEDHORZ, {}};
         default:
-            return {L"BUTTON", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, kForm7OkCaption, fonts.button};
+            return {L"BUTTON", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, kForm7OkCaption};
+    }
+}
+
+HFONT AboutFontOf(int controlId, const WindowFonts& fonts) {
+    switch (controlId) {
+        case kAboutLabel1:
+            return fonts.Title();
+        case kAboutText1:
+            return fonts.Link();
+        case kAboutCommand1:
+            return fonts.Button();
+        default:
+            return fonts.Text();
     }
 }
 
@@ -50,31 +56,40 @@ AboutControl AboutControlOf(int id, const Form7& about, const AboutFonts& fonts)
 
 bool Win32Platform::CreateAboutWindow() {
     const Form7& about = program_->form7;
-    const auto px = [this](Long twips) { return ToPixels(twips, twipsPerPixelX_); };
-    about_ = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_TOPMOST | WS_EX_CONTROLPARENT, kAboutClass,
-                             Widen(about.caption).c_str(), WS_POPUP | WS_CAPTION,
+    aboutFonts_ = WindowFonts(dpi_);
+    about_ = CreateWindowExW(kBoxExStyle, kAboutClass, Widen(about.caption).c_str(), kBoxStyle,
                              ToPixels(about.window.left, twipsPerPixelX_), ToPixels(about.window.top, twipsPerPixelY_),
-                             px(kForm7Width), ToPixels(kForm7Height, twipsPerPixelY_),
+                             ToPixels(kForm7Width, twipsPerPixelX_), ToPixels(kForm7Height, twipsPerPixelY_),
                              dialog_ != nullptr ? dialog_ : owner_, nullptr, instance_, this);
     if (about_ == nullptr) {
         return false;
     }
-    const AboutFonts fonts{dialogFont_.get(), titleFont_.get(), linkFont_.get(), buttonFont_.get()};
     for (const AboutControlLayout& control : kForm7Layout) {
-        const AboutControl native = AboutControlOf(control.id, about, fonts);
-        HWND child = CreateWindowExW(0, native.windowClass, Widen(native.text).c_str(), native.style, px(control.left),
-                                     ToPixels(control.top, twipsPerPixelY_), px(control.width),
-                                     ToPixels(control.height, twipsPerPixelY_), about_,
+        const AboutControl native = AboutControlOf(control.id, about);
+        HWND child = CreateWindowExW(0, native.windowClass, Widen(native.text).c_str(), native.style, 0, 0, 0, 0, about_,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
         if (child == nullptr) {
             return false;
         }
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontOrDefault(native.font)), FALSE);
         if (control.id == kAboutPicture1) {
             SendMessageW(child, STM_SETICON, reinterpret_cast<WPARAM>(icon_), 0);
         }
     }
+    LayOutAbout();
     return true;
+}
+
+// Every control at its design place for the DPI of the box's fonts, in those fonts.
+void Win32Platform::LayOutAbout() {
+    const UINT dpi = aboutFonts_.Dpi();
+    for (const AboutControlLayout& control : kForm7Layout) {
+        HWND child = GetDlgItem(about_, control.id);
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontOrDefault(AboutFontOf(control.id, aboutFonts_))),
+                     FALSE);
+        SetWindowPos(child, nullptr, PixelsAtDpi(control.left, dpi), PixelsAtDpi(control.top, dpi),
+                     PixelsAtDpi(control.width, dpi), PixelsAtDpi(control.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    RedrawWindow(about_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void Win32Platform::RunModal(FormId form) {
@@ -122,6 +137,10 @@ LRESULT Win32Platform::OnAboutMessage(UINT message, WPARAM wParam, LPARAM lParam
                 return 0;
             }
             break;
+        case WM_DPICHANGED:
+            Rescale(about_, aboutFonts_, &Win32Platform::LayOutAbout, {kForm7Width, kForm7Height}, HIWORD(wParam),
+                    *reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case WM_CLOSE:
             Dispatch([this] { program_->Unload(FormId::About); });
             return 0;

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include "app/program.h"
+#include "backends/win32/dpi.h"
 #include "backends/win32/text.h"
 #include "backends/win32/win32_platform.h"
 #include "backends/win32/window_support.h"
@@ -19,8 +20,48 @@ bool IsNumberField(int id) {
     return (id >= kText1 && id < kText1 + 5) || id == kText2;
 }
 
-// A place in the table is relative to the control's frame; the native child's is relative to the dialog.
-POINT DialogPlaceOf(const ControlLayout& control) {
+bool IsText1(HWND control) {
+    const int id = GetDlgCtrlID(control);
+    return id >= kText1 && id < kText1 + 5;
+}
+
+// An autosize label takes the size of its caption in its own font. A last letter that reaches past its
+// advance (a negative C width) would lose its edge, so that overhang is counted too.
+void FitLabel(HWND label) {
+    const std::wstring caption = WindowText(label);
+    SIZE size{};
+    {
+        const WindowDc dc(label);
+        const Selection font(dc.get(), reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
+        GetTextExtentPoint32W(dc.get(), caption.c_str(), static_cast<int>(caption.size()), &size);
+        ABC last{};
+        if (!caption.empty() && GetCharABCWidthsW(dc.get(), caption.back(), caption.back(), &last) && last.abcC < 0) {
+            size.cx -= last.abcC;
+        }
+    }
+    SetWindowPos(label, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool IsPress(UINT message) {
+    return message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDOWN;
+}
+
+// Whether a press moves the focus to the control it lands on: a left press on anything but a label or a
+// frame, and a right one on a text field, whose context menu takes the focus. (An option that is not
+// selected has no tab stop, yet a click gives it the focus.)
+bool TakesFocusOnPress(const MSG& press) {
+    if (IsWindowEnabled(press.hwnd) == FALSE) {
+        return false;
+    }
+    if (press.message == WM_RBUTTONDOWN) {
+        return IsNumberField(GetDlgCtrlID(press.hwnd));
+    }
+    return (SendMessageW(press.hwnd, WM_GETDLGCODE, 0, 0) & DLGC_STATIC) == 0;
+}
+
+// A control's design place at a DPI. A place in the table is relative to the control's frame; the native
+// child's is relative to the dialog.
+RECT DesignRect(const ControlLayout& control, UINT dpi) {
     Long left = control.left;
     Long top = control.top;
     for (const ControlLayout& frame : kForm2Layout) {
@@ -29,7 +70,9 @@ POINT DialogPlaceOf(const ControlLayout& control) {
             top += frame.top;
         }
     }
-    return {left, top};
+    const int x = PixelsAtDpi(left, dpi);
+    const int y = PixelsAtDpi(top, dpi);
+    return {x, y, x + PixelsAtDpi(control.width, dpi), y + PixelsAtDpi(control.height, dpi)};
 }
 
 struct NativeKind {
@@ -61,36 +104,23 @@ NativeKind NativeKindOf(const ControlLayout& control, int previousParent) {
 }  // namespace
 
 bool Win32Platform::CreateDialogWindow() {
-    dialog_ = CreateWindowExW(WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_TOPMOST, kDialogClass,
-                              Widen(kForm2Caption).c_str(), WS_POPUP | WS_CAPTION, 0, 0,
+    dialogFonts_ = WindowFonts(dpi_);
+    dialog_ = CreateWindowExW(kBoxExStyle, kDialogClass, Widen(kForm2Caption).c_str(), kBoxStyle, 0, 0,
                               ToPixels(kForm2Width, twipsPerPixelX_), ToPixels(kForm2Height, twipsPerPixelY_), owner_,
                               nullptr, instance_, this);
     if (dialog_ == nullptr) {
         return false;
     }
-    const WindowDc measure(dialog_);
-    const Selection measureFont(measure.get(), FontOrDefault(dialogFont_.get()));
     int previousParent = -1;
     for (const ControlLayout& control : kForm2Layout) {
         const NativeKind native = NativeKindOf(control, previousParent);
         previousParent = control.kind == ControlKind::Option ? control.parent : -1;
-        const std::wstring caption = Widen(control.caption);
-        int width = ToPixels(control.width, twipsPerPixelX_);
-        if (control.kind == ControlKind::Label) {
-            SIZE size{};
-            GetTextExtentPoint32W(measure.get(), caption.c_str(), static_cast<int>(caption.size()), &size);
-            width = size.cx;
-        }
-        const POINT place = DialogPlaceOf(control);
-        HWND child = CreateWindowExW(native.exStyle, native.windowClass, caption.c_str(), native.style,
-                                     ToPixels(place.x, twipsPerPixelX_), ToPixels(place.y, twipsPerPixelY_), width,
-                                     ToPixels(control.height, twipsPerPixelY_), dialog_,
-                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
+        HWND child = CreateWindowExW(native.exStyle, native.windowClass, Widen(control.caption).c_str(), native.style,
+                                     0, 0, 0, 0, dialog_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
+                                     instance_, nullptr);
         if (child == nullptr) {
             return false;
         }
-        HFONT font = control.kind == ControlKind::Button ? buttonFont_.get() : dialogFont_.get();
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontOrDefault(font)), FALSE);
         if (control.id == kText2) {
             SendMessageW(child, EM_LIMITTEXT, kText2MaxLength, 0);
         }
@@ -98,7 +128,27 @@ bool Win32Platform::CreateDialogWindow() {
             SetWindowSubclass(child, FieldProc, static_cast<UINT_PTR>(control.id), reinterpret_cast<DWORD_PTR>(this));
         }
     }
+    LayOutDialog();
+    SendMessageW(dialog_, DM_SETDEFID, kCommand2, 0);
     return true;
+}
+
+// Every control at its design place for the DPI of the dialog's fonts, in those fonts; a label as wide as the
+// caption it shows in its font.
+void Win32Platform::LayOutDialog() {
+    const UINT dpi = dialogFonts_.Dpi();
+    for (const ControlLayout& control : kForm2Layout) {
+        HWND child = GetDlgItem(dialog_, control.id);
+        const HFONT font = control.kind == ControlKind::Button ? dialogFonts_.Button() : dialogFonts_.Text();
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontOrDefault(font)), FALSE);
+        const RECT place = DesignRect(control, dpi);
+        SetWindowPos(child, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        if (control.kind == ControlKind::Label) {
+            FitLabel(child);
+        }
+    }
+    RedrawWindow(dialog_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void Win32Platform::SyncDialog() {
@@ -107,7 +157,9 @@ void Win32Platform::SyncDialog() {
     for (std::size_t i = 0; i < 5; ++i) {
         const int index = static_cast<int>(i);
         SyncText(dialog_, kText1 + index, dialog.Text1[i].Text());
-        SyncText(dialog_, kLabel2 + index, dialog.Label2[i].caption);
+        if (SyncText(dialog_, kLabel2 + index, dialog.Label2[i].caption)) {
+            FitLabel(GetDlgItem(dialog_, kLabel2 + index));
+        }
         HWND field = GetDlgItem(dialog_, kText1 + index);
         if ((IsWindowEnabled(field) != FALSE) != dialog.Text1[i].enabled) {
             EnableWindow(field, dialog.Text1[i].enabled ? TRUE : FALSE);
@@ -154,19 +206,40 @@ bool Win32Platform::OnFieldChar(int controlId, WPARAM& character) {
     return key != 0;
 }
 
-// A field's text is checked when the focus moves to another control of the dialog; a malformed one keeps it.
-void Win32Platform::OnFieldLosingFocus(int controlId) {
-    HWND next = GetFocus();
-    if (validating_ || next == nullptr || GetParent(next) != dialog_) {
-        return;
+// A field's text is checked when the focus is about to leave it for another control of the dialog, as a
+// press, Tab or the dialog manager would move it; a malformed text keeps the focus where it is.
+bool Win32Platform::MayLeaveField(HWND next) {
+    HWND field = GetFocus();
+    if (field == nullptr || field == next || GetParent(field) != dialog_ || !IsText1(field) || next == nullptr ||
+        GetParent(next) != dialog_) {
+        return true;
     }
-    validating_ = true;
     bool keep = false;
-    Dispatch([&] { program_->form2.Text1_Validate(controlId - kText1, keep); });
+    Dispatch([&] { program_->form2.Text1_Validate(GetDlgCtrlID(field) - kText1, keep); });
     if (keep) {
-        ::SetFocus(GetDlgItem(dialog_, controlId));
+        ::SetFocus(field);
     }
-    validating_ = false;
+    return !keep;
+}
+
+// A press that would take the focus from a malformed field never reaches its control: the control would
+// take the capture after the warning had eaten the release, and keep it.
+bool Win32Platform::MayReach(const MSG& message) {
+    // Every message of the program passes here, the ruler's pointer moves too: the cheap test comes first.
+    if (!IsPress(message.message) || message.hwnd == dialog_ || !IsChild(dialog_, message.hwnd) ||
+        !TakesFocusOnPress(message)) {
+        return true;
+    }
+    return MayLeaveField(message.hwnd);
+}
+
+// The dialog manager gives the default look to a push button that the keyboard brings the focus to, and back
+// to `Command2` when the focus goes on by the keyboard; a click into a field or on an option gives it back too.
+void Win32Platform::ShowApplyAsDefault() {
+    HWND apply = GetDlgItem(dialog_, kCommand2);
+    if ((SendMessageW(apply, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) == 0) {
+        SendMessageW(dialog_, DM_SETDEFID, kCommand2, 0);
+    }
 }
 
 LRESULT Win32Platform::OnDialogMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -175,18 +248,18 @@ LRESULT Win32Platform::OnDialogMessage(UINT message, WPARAM wParam, LPARAM lPara
         case WM_COMMAND: {
             const int id = LOWORD(wParam);
             const int code = HIWORD(wParam);
+            const bool isOption = (id >= kOption1 && id < kOption1 + 6) || (id >= kOption2 && id < kOption2 + 2);
+            if (code == EN_SETFOCUS || (code == BN_CLICKED && isOption)) {
+                ShowApplyAsDefault();
+            }
             if (syncing_) {
                 return 0;
             }
             if (code == EN_CHANGE && IsNumberField(id)) {
-                wchar_t text[256];
-                GetDlgItemTextW(dialog_, id, text, 256);
-                std::string typed = Narrow(text);
+                std::string typed = Narrow(WindowText(reinterpret_cast<HWND>(lParam)));
                 mirroredTexts_[id] = typed;
                 TextBox& field = id == kText2 ? dialog.Text2 : dialog.Text1[static_cast<std::size_t>(id - kText1)];
                 Dispatch([&field, &typed] { field.SetText(typed); });
-            } else if (code == EN_KILLFOCUS && id >= kText1 && id < kText1 + 5) {
-                OnFieldLosingFocus(id);
             } else if (code == BN_CLICKED && (id == kCommand2 || id == IDOK)) {
                 Dispatch([&dialog] { dialog.Command2_Click(); });
             } else if (code == BN_CLICKED && (id == kCommand1 || id == IDCANCEL)) {
@@ -197,6 +270,15 @@ LRESULT Win32Platform::OnDialogMessage(UINT message, WPARAM wParam, LPARAM lPara
                 Dispatch([&dialog, id] { dialog.SelectOption2(id - kOption2); });
             }
             return 0;
+        }
+        case WM_NEXTDLGCTL: {
+            // Tab and Shift+Tab, or the dialog manager naming the control itself.
+            HWND next = lParam != 0 ? reinterpret_cast<HWND>(wParam)
+                                    : GetNextDlgTabItem(dialog_, GetFocus(), wParam != 0 ? TRUE : FALSE);
+            if (!MayLeaveField(next)) {
+                return 0;
+            }
+            break;
         }
         case WM_ACTIVATE:
             // As a dialog does: the control that had the focus gets it back when the window is active again.
@@ -210,13 +292,17 @@ LRESULT Win32Platform::OnDialogMessage(UINT message, WPARAM wParam, LPARAM lPara
                 return 0;
             }
             break;
+        case WM_DPICHANGED:
+            Rescale(dialog_, dialogFonts_, &Win32Platform::LayOutDialog, {kForm2Width, kForm2Height}, HIWORD(wParam),
+                    *reinterpret_cast<const RECT*>(lParam));
+            return 0;
         case WM_CLOSE:
             Dispatch([this] { program_->Unload(FormId::Dialog); });
             return 0;
         default:
             break;
     }
-    return DefWindowProcW(dialog_, message, wParam, lParam);
+    return DefDlgProcW(dialog_, message, wParam, lParam);
 }
 
 }  // namespace ortelo::win32

@@ -4,6 +4,7 @@
 #include <windowsx.h>
 
 #include "app/program.h"
+#include "backends/win32/dpi.h"
 #include "backends/win32/win32_platform.h"
 #include "backends/win32/window_support.h"
 
@@ -79,7 +80,7 @@ LRESULT Win32Platform::OnRulerMessage(UINT message, WPARAM wParam, LPARAM lParam
             return 0;
         case WM_DPICHANGED:
         case WM_DISPLAYCHANGE:
-            ReadScreenScale();
+            ReadScreenScale(message == WM_DPICHANGED ? HIWORD(wParam) : DpiOf(ruler_));
             Dispatch([this] { program_->form3.Form_ScreenChanged(); });
             return 0;
         default:

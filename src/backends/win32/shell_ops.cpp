@@ -20,6 +20,8 @@ namespace ortelo::win32 {
 namespace {
 
 constexpr UINT kTrayId = 101;
+constexpr UINT_PTR kTrayRetryTimer = 1;
+constexpr UINT kTrayRetryMs = 2000;
 
 }  // namespace
 
@@ -141,6 +143,14 @@ int Win32Platform::PopupMenu(FormId owner, const Menu& menu) {
 
 void Win32Platform::TrayAdd(std::string_view tip) {
     trayTip_ = Widen(tip);
+    trayWanted_ = true;
+    AddTrayIcon();
+}
+
+// A shell that is not there yet, or busy, refuses the icon: it is asked again until it takes it, and again
+// whenever a taskbar appears. A shell that still holds the icon refuses a second one; it is then brought up to
+// date instead.
+void Win32Platform::AddTrayIcon() {
     NOTIFYICONDATAW data{};
     data.cbSize = sizeof data;
     data.hWnd = owner_;
@@ -154,10 +164,17 @@ void Win32Platform::TrayAdd(std::string_view tip) {
         data.hIcon = icon_;  // the system shrinks the large one; an icon with no picture could not be found
     }
     trayTip_.copy(data.szTip, std::min<std::size_t>(trayTip_.size(), std::size(data.szTip) - 1));
-    trayAdded_ = Shell_NotifyIconW(NIM_ADD, &data) != FALSE;
+    trayAdded_ = Shell_NotifyIconW(NIM_ADD, &data) != FALSE || Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+    if (trayAdded_) {
+        KillTimer(owner_, kTrayRetryTimer);
+    } else {
+        SetTimer(owner_, kTrayRetryTimer, kTrayRetryMs, nullptr);
+    }
 }
 
 void Win32Platform::TrayDelete() {
+    trayWanted_ = false;
+    KillTimer(owner_, kTrayRetryTimer);
     if (!trayAdded_) {
         return;
     }
@@ -178,10 +195,12 @@ LRESULT Win32Platform::OnOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam
         Dispatch([this, event] { program_->form3.TrayIcon_Notify(event); });
         return 0;
     }
-    if (message == taskbarCreated_ && trayAdded_) {
-        // A restarted shell has forgotten the icon; without it a hidden ruler could not be reached again.
-        trayAdded_ = false;
-        TrayAdd(Narrow(trayTip_));
+    // A taskbar that starts late or again knows no icon; without one a hidden ruler could not be reached again.
+    const bool taskbarAppeared = taskbarCreated_ != 0 && message == taskbarCreated_;
+    if (taskbarAppeared || (message == WM_TIMER && wParam == kTrayRetryTimer)) {
+        if (trayWanted_ && (taskbarAppeared || !trayAdded_)) {
+            AddTrayIcon();
+        }
         return 0;
     }
     return DefWindowProcW(owner_, message, wParam, lParam);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "app/program.h"
+#include "backends/win32/dpi.h"
 #include "backends/win32/monitors.h"
 #include "backends/win32/text.h"
 #include "backends/win32/window_support.h"
@@ -25,31 +27,17 @@ constexpr char kRulerFailed[] = "Не удалось создать окно л�
 constexpr char kDialogFailed[] = "Не удалось создать окно параметров линейки.";
 constexpr char kAboutFailed[] = "Не удалось создать окно «О программе».";
 
-// The DPI of the window's monitor, where the system can tell it per window; else the system's.
-UINT DpiOf(HWND window) {
-    using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
-    static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFn>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
-    if (getDpiForWindow != nullptr && window != nullptr) {
-        const UINT dpi = getDpiForWindow(window);
-        if (dpi != 0) {
-            return dpi;
-        }
-    }
-    const WindowDc screen(nullptr);
-    const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSX);
-    return dpi > 0 ? static_cast<UINT>(dpi) : USER_DEFAULT_SCREEN_DPI;
-}
-
 RegisteredClass RegisterWindowClass(HINSTANCE instance,
                                     const wchar_t* name,
                                     WNDPROC procedure,
                                     HICON icon,
                                     UINT style,
-                                    HBRUSH background) {
+                                    HBRUSH background,
+                                    int extraBytes = 0) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = style;
+    windowClass.cbWndExtra = extraBytes;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
     windowClass.hIcon = icon;
@@ -95,8 +83,7 @@ bool Win32Platform::Attach(Program& program) {
     if (!CreateMainWindows()) {
         return false;
     }
-    ReadScreenScale();
-    MakeFonts();
+    ReadScreenScale(DpiOf(ruler_));
     if (!CreateDialogWindow()) {
         return FailToStart(kDialogFailed);
     }
@@ -109,8 +96,10 @@ bool Win32Platform::RegisterClasses() {
     classes_ = {
         RegisterWindowClass(instance_, kRulerClass, WindowProc<&Win32Platform::ruler_, &Win32Platform::OnRulerMessage>,
                             icon_, CS_DBLCLKS, nullptr),
+        // The dialog is the dialog manager's: it keeps the default button and moves the focus by the keyboard.
         RegisterWindowClass(instance_, kDialogClass,
-                            WindowProc<&Win32Platform::dialog_, &Win32Platform::OnDialogMessage>, icon_, 0, buttonFace),
+                            WindowProc<&Win32Platform::dialog_, &Win32Platform::OnDialogMessage>, icon_, 0, buttonFace,
+                            DLGWINDOWEXTRA),
         RegisterWindowClass(instance_, kAboutClass, WindowProc<&Win32Platform::about_, &Win32Platform::OnAboutMessage>,
                             icon_, 0, buttonFace),
         RegisterWindowClass(instance_, kOwnerClass, WindowProc<&Win32Platform::owner_, &Win32Platform::OnOwnerMessage>,
@@ -126,6 +115,8 @@ bool Win32Platform::CreateMainWindows() {
     if (owner_ == nullptr) {
         return FailToStart(kOwnerFailed);
     }
+    // The shell's announcement must also reach a program that runs with more rights than the shell.
+    ChangeWindowMessageFilterEx(owner_, taskbarCreated_, MSGFLT_ALLOW, nullptr);
     ruler_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kRulerClass, L"Form1", WS_POPUP, 0, 0,
                              GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, instance_,
                              this);
@@ -133,14 +124,6 @@ bool Win32Platform::CreateMainWindows() {
         return FailToStart(kRulerFailed);
     }
     return true;
-}
-
-// A font that cannot be made leaves its controls the system's font (FontOrDefault).
-void Win32Platform::MakeFonts() {
-    dialogFont_ = MakeFont(800, dpi_, FW_NORMAL, false, DEFAULT_CHARSET, L"MS Shell Dlg");
-    buttonFont_ = MakeFont(825, dpi_, FW_BOLD, false, RUSSIAN_CHARSET, L"MS Sans Serif");
-    titleFont_ = MakeFont(975, dpi_, FW_BOLD, false, RUSSIAN_CHARSET, L"MS Sans Serif");
-    linkFont_ = MakeFont(825, dpi_, FW_NORMAL, true, RUSSIAN_CHARSET, L"MS Sans Serif");
 }
 
 // The program will not run: its windows answer as plain windows from now on, while the user reads why.
@@ -160,8 +143,8 @@ void Win32Platform::ShowFailure(const char* what) {
                 MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_TOPMOST | MB_SETFOREGROUND);
 }
 
-void Win32Platform::ReadScreenScale() {
-    dpi_ = DpiOf(ruler_);
+void Win32Platform::ReadScreenScale(UINT dpi) {
+    dpi_ = dpi;
     screenWidth_ = GetSystemMetrics(SM_CXSCREEN);
     screenHeight_ = GetSystemMetrics(SM_CYSCREEN);
     twipsPerPixelX_ = ToSingle(kTwipsPerInch / dpi_);
@@ -176,6 +159,22 @@ void Win32Platform::ReadScreenScale() {
     coverageWidth_ = ToPixels(screens_.bounds.width, twipsPerPixelX_);
     coverageHeight_ = ToPixels(screens_.bounds.height, twipsPerPixelY_);
     canvas_.SetOrigin(origin_);
+    // What the ruler window was given is in twips of the old pixel size: it is placed anew in the new ones.
+    rulerMirror_.width = kNothingMirrored.width;
+}
+
+// A window taken to another DPI gets fonts made for it, its controls laid out again from the design, and the
+// design's client area at the new DPI, where the system suggests. The old fonts go once no control uses them.
+void Win32Platform::Rescale(HWND window,
+                            WindowFonts& fonts,
+                            void (Win32Platform::*layOut)(),
+                            DesignSize design,
+                            UINT dpi,
+                            const RECT& suggested) {
+    const WindowFonts previous = std::exchange(fonts, WindowFonts(dpi));
+    (this->*layOut)();
+    SetWindowPos(window, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetClientSize(window, PixelsAtDpi(design.width, dpi), PixelsAtDpi(design.height, dpi));
 }
 
 HWND Win32Platform::WindowOf(FormId form) const {
@@ -205,6 +204,16 @@ char Win32Platform::DecimalSeparator() {
     wchar_t separator[4] = {};
     GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4);
     return separator[0] > 0 && separator[0] < 128 ? static_cast<char>(separator[0]) : '.';
+}
+
+FrameExtent Win32Platform::FrameOf(FormId form) {
+    if (form == FormId::Ruler) {
+        return {};  // a bare popup
+    }
+    RECT outer{0, 0, 0, 0};
+    AdjustWindowRectEx(&outer, kBoxStyle, FALSE, kBoxExStyle);
+    return {ToSingle((outer.right - outer.left) * static_cast<double>(twipsPerPixelX_)),
+            ToSingle((outer.bottom - outer.top) * static_cast<double>(twipsPerPixelY_))};
 }
 
 void Win32Platform::SetTopmost(FormId form) {
@@ -288,12 +297,15 @@ void Win32Platform::SyncWindow(HWND window, const WindowState& state, WindowStat
     mirrored = state;
 }
 
-void Win32Platform::SyncText(HWND parent, int controlId, const std::string& text) {
+// True when the control was given a new text.
+bool Win32Platform::SyncText(HWND parent, int controlId, const std::string& text) {
     std::string& mirrored = mirroredTexts_[controlId];
-    if (mirrored != text) {
-        mirrored = text;
-        SetDlgItemTextW(parent, controlId, Widen(text).c_str());
+    if (mirrored == text) {
+        return false;
     }
+    mirrored = text;
+    SetDlgItemTextW(parent, controlId, Widen(text).c_str());
+    return true;
 }
 
 // Brings every native window in line with the core's state; a window the core unloaded is destroyed.
@@ -344,6 +356,9 @@ int Win32Platform::Run() {
     Sync();
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (dialog_ != nullptr && !MayReach(message)) {
+            continue;
+        }
         if (dialog_ != nullptr && IsDialogMessageW(dialog_, &message)) {
             continue;
         }

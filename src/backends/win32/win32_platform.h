@@ -12,6 +12,7 @@
 
 #include "backends/win32/gdi_canvas.h"
 #include "backends/win32/handles.h"
+#include "backends/win32/window_fonts.h"
 #include "backends/win32/window_support.h"
 #include "core/platform.h"
 
@@ -44,6 +45,7 @@ class Win32Platform : public Platform {
     VirtualScreen Screens() override { return screens_; }
     char DecimalSeparator() override;
     std::string CommandLineArgument() override;
+    FrameExtent FrameOf(FormId form) override;
     void SetTopmost(FormId form) override;
     void SetRulerShape(const PointL (&corners)[4]) override;
     Canvas& RulerCanvas() override { return canvas_; }
@@ -85,23 +87,38 @@ class Win32Platform : public Platform {
     LRESULT OnPointer(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnKey(UINT message, WPARAM wParam, LPARAM lParam);
     bool OnFieldChar(int controlId, WPARAM& character);
-    void OnFieldLosingFocus(int controlId);
+    bool MayReach(const MSG& message);
+    bool MayLeaveField(HWND next);
+    void ShowApplyAsDefault();
     void SetRulerCursor();
     bool CreateAboutWindow();
+    void LayOutAbout();
+    void AddTrayIcon();
     void SyncDialog();
     std::wstring ModulePath() const;
 
     bool RegisterClasses();
     bool CreateMainWindows();
-    void MakeFonts();
     bool CreateDialogWindow();
+    void LayOutDialog();
     bool FailToStart(const char* what);
     void ShowFailure(const char* what);
-    void ReadScreenScale();
+    // The ruler's DPI, the pixel size and the screen's size in pixels.
+    void ReadScreenScale(UINT dpi);
+    struct DesignSize {
+        Long width;
+        Long height;
+    };
+    void Rescale(HWND window,
+                 WindowFonts& fonts,
+                 void (Win32Platform::*layOut)(),
+                 DesignSize design,
+                 UINT dpi,
+                 const RECT& suggested);
     void Sync();
     void SyncAbout();
     void SyncWindow(HWND window, const WindowState& state, WindowState& mirrored);
-    void SyncText(HWND parent, int controlId, const std::string& text);
+    bool SyncText(HWND parent, int controlId, const std::string& text);
     void SyncCheck(int controlId, bool checked);
     int ToPixels(Single twips, Single twipsPerPixel) const;
     HWND WindowOf(FormId form) const;
@@ -114,13 +131,10 @@ class Win32Platform : public Platform {
     HWND about_ = nullptr;
     HWND dialogFocus_ = nullptr;  // the dialog's control that had the focus when it was last deactivated
     HCURSOR rotateCursor_ = nullptr;
-    bool validating_ = false;
     HICON icon_ = nullptr;
     std::array<RegisteredClass, 4> classes_;
-    Font dialogFont_;
-    Font buttonFont_;
-    Font titleFont_;
-    Font linkFont_;
+    WindowFonts dialogFonts_;
+    WindowFonts aboutFonts_;
     bool failed_ = false;  // the user has been told that a window could not be made
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     Single twipsPerPixelX_ = 15;
@@ -141,7 +155,8 @@ class Win32Platform : public Platform {
     WindowState rulerMirror_ = kNothingMirrored;
     WindowState dialogMirror_ = kNothingMirrored;
     WindowState aboutMirror_ = kNothingMirrored;
-    bool trayAdded_ = false;
+    bool trayWanted_ = false;  // between TrayAdd and TrayDelete
+    bool trayAdded_ = false;   // the shell holds the icon
     std::wstring trayTip_;
     UINT taskbarCreated_ = 0;
     std::map<int, std::string> mirroredTexts_;

@@ -13,6 +13,10 @@ constexpr wchar_t kDialogClass[] = L"OrteloParams";
 constexpr wchar_t kAboutClass[] = L"OrteloAbout";
 constexpr wchar_t kOwnerClass[] = L"OrteloOwner";
 
+// The dialog and the About box: a title bar and a fixed dialog frame, no buttons in it, kept topmost.
+constexpr DWORD kBoxStyle = WS_POPUP | WS_CAPTION;
+constexpr DWORD kBoxExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT | WS_EX_TOPMOST;
+
 // The icon's notifications come on a message of their own, so no real press on the ruler is taken for one.
 constexpr UINT kTrayMessage = WM_APP + 1;
 

@@ -16,25 +16,13 @@
 #include "backends/win32/text.h"
 #include "backends/win32/win32_platform.h"
 #include "backends/win32/window_support.h"
+#include "our_window.h"
 
 namespace ortelo::win32 {
 namespace {
 
 constexpr wchar_t kTitle[] = L"Ортело";
 constexpr int kBoxTextId = 0xFFFF;  // the text of a message box, on Windows and on Wine
-
-// A top-level window of this process (other tests run beside this one on the same desktop).
-HWND OurWindow(const wchar_t* windowClass, const wchar_t* title) {
-    for (HWND window = FindWindowExW(nullptr, nullptr, windowClass, title); window != nullptr;
-         window = FindWindowExW(nullptr, window, windowClass, title)) {
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        if (process == GetCurrentProcessId()) {
-            return window;
-        }
-    }
-    return nullptr;
-}
 
 // Closes each box with the program's title that this process shows, and keeps what it said. Where no box has
 // come in time, the message loop of the thread that made the watcher is ended, so a program that failed to

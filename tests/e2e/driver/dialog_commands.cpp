@@ -159,7 +159,8 @@ bool MessageBoxTexts() {
     if (box == nullptr || !ControlText(box, kMessageTextId, text)) {
         return false;
     }
-    std::cout << "caption=" << Utf8(Caption(box)) << "\ntext=" << Utf8(text) << '\n';
+    std::cout << "caption=" << Utf8(Caption(box)) << "\ntext=" << Utf8(text)
+              << "\nboxes=" << TopLevelWindows(kDialogBoxClass).size() << '\n';
     return true;
 }
 

@@ -6,7 +6,7 @@
 //   wait-window ruler|params|about|menu|message-box shown|hidden|gone SECONDS
 //                                     a window of that kind is shown, all of them are hidden, or none exists
 //   wait-focus ID SECONDS             the dialog's control ID holds the keyboard focus: prints "focus=ID"
-//   message-box                       caption and text of the open message box
+//   message-box                       caption and text of the open message box, and how many are open
 //   about                             the About box: its window facts and "label4=" the version line
 //   control-point ID                  the screen point at the centre of a control of the dialog: "X Y"
 //   tray-point                        the screen point at the centre of the notification icon: "X Y"

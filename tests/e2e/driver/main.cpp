@@ -8,7 +8,8 @@
 //     region                         the ruler's shape: bounding box and rectangles
 //     expect-region WxH TPP ANGLE    the shape equals the start polygon on a WxH pixel screen
 //     expect-face PGM WxH TPP ANGLE  the screenshot shows the start face of that ruler
-//     and the commands of dialog_commands.h, interaction_commands.h and refusal_commands.h
+//     and the commands of dialog_commands.h, dialog_look.h, interaction_commands.h, refusal_commands.h
+//     and shell_commands.h
 //
 // Exit status: 0 when the check holds, 1 when it does not, 2 for a wrong command line.
 
@@ -20,12 +21,14 @@
 #include <string>
 
 #include "dialog_commands.h"
+#include "dialog_look.h"
 #include "face_check.h"
 #include "geometry.h"
 #include "gray_image.h"
 #include "interaction_commands.h"
 #include "probe.h"
 #include "refusal_commands.h"
+#include "shell_commands.h"
 
 namespace {
 
@@ -39,7 +42,8 @@ int Usage() {
     std::cerr << "usage: e2e_driver [--desktop NAME] launch EXE [ARGUMENT] | wait-ruler SECONDS |\n"
                  "       window ruler|params | texts ID... | region | expect-region WxH TPP ANGLE |\n"
                  "       expect-face PGM WxH TPP ANGLE |\n"
-                 "       the commands of dialog_commands.h, interaction_commands.h and refusal_commands.h\n";
+                 "       the commands of dialog_commands.h, dialog_look.h, interaction_commands.h,\n"
+                 "       refusal_commands.h and shell_commands.h\n";
     return kUsage;
 }
 
@@ -170,10 +174,16 @@ int Run(int argc, wchar_t** argv) {
     if (const auto verdict = e2e::RunDialogCommand(argc, argv)) {
         return *verdict ? kPass : kFail;
     }
+    if (const auto verdict = e2e::RunDialogLookCommand(argc, argv)) {
+        return *verdict ? kPass : kFail;
+    }
     if (const auto verdict = e2e::RunInteractionCommand(argc, argv)) {
         return *verdict ? kPass : kFail;
     }
     if (const auto verdict = e2e::RunRefusalCommand(argc, argv)) {
+        return *verdict ? kPass : kFail;
+    }
+    if (const auto verdict = e2e::RunShellCommand(argc, argv)) {
         return *verdict ? kPass : kFail;
     }
     return Usage();
