@@ -115,9 +115,9 @@ bool Win32Platform::CreateDialogWindow() {
     for (const ControlLayout& control : kForm2Layout) {
         const NativeKind native = NativeKindOf(control, previousParent);
         previousParent = control.kind == ControlKind::Option ? control.parent : -1;
-        HWND child = CreateWindowExW(native.exStyle, native.windowClass, Widen(control.caption).c_str(), native.style,
-                                     0, 0, 0, 0, dialog_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
-                                     instance_, nullptr);
+        HWND child =
+            CreateWindowExW(native.exStyle, native.windowClass, Widen(control.caption).c_str(), native.style, 0, 0, 0,
+                            0, dialog_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
         if (child == nullptr) {
             return false;
         }

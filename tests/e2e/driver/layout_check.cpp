@@ -20,7 +20,7 @@ struct Expected {
     int id;
     long left;
     long top;
-    long width;  // 0: sized by its caption
+    long width;  // 0: an autosize label, as wide and as high as its caption
     long height;
 };
 
@@ -50,8 +50,9 @@ bool LaidOutAt(HWND window,
         const long have[4] = {place.left, place.top, place.right - place.left, place.bottom - place.top};
         const long want[4] = {PixelsAt(control.left, dpi), PixelsAt(control.top, dpi),
                               control.width == 0 ? have[2] : PixelsAt(control.width, dpi),
-                              PixelsAt(control.height, dpi)};
-        if (want[0] != have[0] || want[1] != have[1] || want[2] != have[2] || want[3] != have[3] || have[2] <= 0) {
+                              control.width == 0 ? have[3] : PixelsAt(control.height, dpi)};
+        if (want[0] != have[0] || want[1] != have[1] || want[2] != have[2] || want[3] != have[3] || have[2] <= 0 ||
+            have[3] <= 0) {
             out << "FAIL control " << control.id << " at " << have[0] << ',' << have[1] << ' ' << have[2] << 'x'
                 << have[3] << ", designed " << want[0] << ',' << want[1] << ' ' << want[2] << 'x' << want[3] << '\n';
             all = false;
