@@ -5,8 +5,10 @@ set -euo pipefail
 
 packages=(
     cmake make g++ libgtest-dev libgmock-dev googletest libbenchmark-dev
+    # The core under AddressSanitizer and UndefinedBehaviorSanitizer, and its fuzz targets (libFuzzer).
+    clang libclang-rt-14-dev
     # The Windows build and the tests that run it: Wine on a virtual X server, input, screenshots.
-    g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb xauth xdotool x11-utils imagemagick locales
+    g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb xauth xdotool xclip x11-utils imagemagick locales
     # Two monitors on one virtual screen; a monitor that reports its physical size.
     x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy python3
 )

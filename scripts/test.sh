@@ -1,7 +1,8 @@
 #!/bin/bash
-# Runs every test on a fresh Debian machine: installs what is missing, builds both presets, runs the core's
-# tests natively, then the same tests as Windows programs and the end-to-end cases of the real Ortelo.exe
-# under Wine on a virtual X server. Exits non-zero when anything fails.
+# Runs every test on a fresh Debian machine: installs what is missing, builds the presets, runs the core's
+# tests natively and again under the sanitizers, fuzzes the core for a bounded time, then runs the same tests
+# as Windows programs and the end-to-end cases of the real Ortelo.exe under Wine on a virtual X server.
+# Exits non-zero when anything fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -40,6 +41,15 @@ build windows
 run_tests linux -j "$(nproc)"
 linux_status=$?
 
+# The same core tests and the soak under the sanitizers, where any report fails its test; then each fuzz
+# target for a while from its corpus.
+build linux-asan
+run_tests linux-asan -j "$(nproc)"
+asan_status=$?
+step "fuzz"
+bash scripts/fuzz.sh 20 2>&1 | tee "$logs/fuzz.log"
+fuzz_status=${PIPESTATUS[0]}
+
 step "Wine environment"
 source tests/wine/env.sh
 export LANG=C.UTF-8
@@ -55,7 +65,7 @@ fi
 echo "== summary ($((SECONDS - started)) s)"
 passed=0
 failed=0
-for preset in linux windows; do
+for preset in linux linux-asan windows; do
     summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$logs/ctest-$preset.log")
     echo "$preset: ${summary:-no test summary}"
     if [[ $summary =~ ([0-9]+)\ tests\ failed\ out\ of\ ([0-9]+) ]]; then
@@ -63,6 +73,7 @@ for preset in linux windows; do
         passed=$((passed + BASH_REMATCH[2] - BASH_REMATCH[1]))
     fi
 done
+echo "fuzz: $(grep -c 'no failure$' "$logs/fuzz.log") targets without failure, $(grep -c FAILED "$logs/fuzz.log") failed"
 echo "screenshots: $root/build/windows/e2e-artifacts"
 echo "all: $passed passed, $failed failed"
-((linux_status == 0 && windows_status == 0))
+((linux_status == 0 && asan_status == 0 && fuzz_status == 0 && windows_status == 0))

@@ -170,12 +170,18 @@ Integer ToInteger(double value) {
     return ToWhole<Integer>(value);
 }
 
+Single SaturatedSingle(double value) {
+    constexpr double kLargest = std::numeric_limits<Single>::max();
+    return ToSingle(std::clamp(value, -kLargest, kLargest));
+}
+
 bool FitsSingle(double value) {
     return std::isfinite(ToSingle(value));
 }
 
 double ParseLeadingNumber(std::string_view text) {
-    const std::string packed = WithoutIgnoredBlanks(text);
+    // A text is read as far as a C string reaches: a NUL pasted into it is no exponent letter.
+    const std::string packed = WithoutIgnoredBlanks(text.substr(0, text.find('\0')));
     if (packed.size() >= 2 && packed[0] == '&') {
         return ParseAmpersandInteger(packed);
     }

@@ -23,6 +23,10 @@ inline Single ToSingle(double value) {
     return static_cast<Single>(value);
 }
 
+// Stores a Double into a Single; a value beyond Single's range becomes the largest finite Single of its sign,
+// the nearest value a Single can hold. For numbers a user types, which must never leave an infinity behind.
+Single SaturatedSingle(double value);
+
 // Half-to-even conversion. A value outside the target's range saturates and NaN gives 0, where a runtime
 // overflow would otherwise end the program.
 Long ToLong(double value);
@@ -31,10 +35,10 @@ Integer ToInteger(double value);
 // True when the value survives a store into a Single as a finite number.
 bool FitsSingle(double value);
 
-// The leading number of a text: blanks, tabs and line feeds are ignored anywhere; then an optional sign, digits
-// with at most one ".", an optional exponent (E or D); or &H / &O and a hexadecimal or octal integer. A text
-// without one gives 0. A value too large for a Double, or a hexadecimal or octal one longer than 32 bits,
-// gives an infinity, so that callers can tell it from a real number.
+// The leading number of a text, which ends at the first NUL: blanks, tabs and line feeds are ignored anywhere; then an
+// optional sign, digits with at most one ".", an optional exponent (E or D); or &H / &O and a hexadecimal or octal
+// integer. A text without one gives 0. A value too large for a Double, or a hexadecimal or octal one longer than 32
+// bits, gives an infinity, so that callers can tell it from a real number.
 double ParseLeadingNumber(std::string_view text);
 
 // The regional number text of a Single: at most 7 significant digits, the given decimal separator, a "0" before

@@ -24,6 +24,9 @@ class RulerOperations {
     virtual void MeShow() = 0;
     // Removes every mark line and parks the template again.
     virtual void MeMarksClear() = 0;
+    // Takes the drag mode the menu and the dialog now show, with its pointer; during a middle drag, which
+    // turns whatever the mode, it is the mode the release returns to.
+    virtual void MeSetMode(Integer rotate) = 0;
 
     Integer FlagRotate = kFalse;
     Integer MousePointer = kDefaultPointer;  // kDefaultPointer or kRotatePointer

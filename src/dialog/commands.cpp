@@ -26,8 +26,7 @@ void Form2::SetMode(bool rotate) {
     MnuFile.items[kMnuFileRotate].checked = rotate;
     MnuFile.items[kMnuFileMove].checked = !rotate;
     SelectOption2(rotate ? 1 : 0);
-    ruler_.FlagRotate = rotate ? kTrue : kFalse;
-    ruler_.MousePointer = rotate ? kRotatePointer : kDefaultPointer;
+    ruler_.MeSetMode(rotate ? kTrue : kFalse);
 }
 
 void Form2::MnuFileMove_Click() {

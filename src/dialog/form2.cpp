@@ -67,22 +67,24 @@ void Form2::Form_Unload() {
 void Form2::Text1_Change(int index) {
     Module1& m = session_.m;
     TextBox& field = Text1[index];
+    // A number too large for a Single (39 nines, a digit typed behind a shown exponent) becomes the largest
+    // Single of its sign: an infinity would turn the next layout's sine and cosine into NaN for good.
     const double reading = ParseLeadingNumber(field.Text());
     switch (index) {
         case 0:
-            m.RulerLength = ToSingle(reading / m.UnitsPerTwipAlong);
+            m.RulerLength = SaturatedSingle(reading / m.UnitsPerTwipAlong);
             break;
         case 1:
-            m.RulerWidth = ToSingle(reading / m.UnitsPerTwipAlong);
+            m.RulerWidth = SaturatedSingle(reading / m.UnitsPerTwipAlong);
             break;
         case 2:
-            m.VertexX = ToSingle(reading / m.UnitsPerTwipX);
+            m.VertexX = SaturatedSingle(reading / m.UnitsPerTwipX);
             break;
         case 3:
-            m.VertexY = ToSingle(reading / m.UnitsPerTwipY);
+            m.VertexY = SaturatedSingle(reading / m.UnitsPerTwipY);
             break;
         default:
-            m.RulerAngle = ToSingle(reading);
+            m.RulerAngle = SaturatedSingle(reading);
             break;
     }
     // A decimal comma, from the regional number text or pasted, becomes a point; the rerun of this handler

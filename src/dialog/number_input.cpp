@@ -1,5 +1,7 @@
 #include "dialog/number_input.h"
 
+#include <cstdint>
+
 #include "core/platform.h"
 
 namespace ortelo {
@@ -13,13 +15,19 @@ constexpr Integer kPoint = 46;
 constexpr Integer kSlash = 47;
 constexpr Integer kNine = 57;
 
+// A key code is a UTF-16 character in a signed 16-bit Integer: the characters from U+8000 on arrive negative,
+// and are as far above "9" as any other non-Latin character.
+int CharacterOf(Integer keyCode) {
+    return static_cast<std::uint16_t>(keyCode);
+}
+
 }  // namespace
 
 void FilterNumberKey(Integer& keyCode, Integer forbidMinus) {
-    const Integer c = keyCode;
+    const int c = CharacterOf(keyCode);
     // Tab, Enter, Esc, the Ctrl+letter codes, the blank and "+" lie in 9..43; letters and non-Latin above 57.
-    const bool swallow = (c >= 0 && c <= 7) || (c >= 9 && c <= kPlus) || c == kSlash || c > kNine ||
-                         (forbidMinus == kTrue && c == kMinus);
+    const bool swallow =
+        c <= 7 || (c >= 9 && c <= kPlus) || c == kSlash || c > kNine || (forbidMinus == kTrue && c == kMinus);
     if (swallow) {
         keyCode = 0;
     } else if (c == kComma) {
@@ -28,8 +36,8 @@ void FilterNumberKey(Integer& keyCode, Integer forbidMinus) {
 }
 
 void FilterDigitKey(Integer& keyCode) {
-    const Integer c = keyCode;
-    if ((c >= 0 && c <= 7) || (c >= 9 && c <= kSlash) || c > kNine) {
+    const int c = CharacterOf(keyCode);
+    if (c <= 7 || (c >= 9 && c <= kSlash) || c > kNine) {
         keyCode = 0;
     }
 }

@@ -42,6 +42,7 @@ class Form3 final : public RulerOperations {
     void MeHide() override;
     void MeShow() override;
     void MeMarksClear() override;
+    void MeSetMode(Integer rotate) override;
 
     // Pointer input in window twips, as the platform reports it; routed to the strips or the window.
     void PointerDown(Integer button, Integer shift, Single x, Single y);
@@ -50,6 +51,8 @@ class Form3 final : public RulerOperations {
     void PointerDoubleClick(Single x, Single y);
     // The strip or window that holds the pointer until every button is released, or None.
     PointerTarget Captured() const { return captured_; }
+    // A middle drag is under way: the ruler turns and shows the rotate pointer whatever the mode.
+    bool MiddleDragging() const { return middleDrag_; }
     Cursor CursorAt(Single x, Single y) const;
 
     // Events.
@@ -113,6 +116,9 @@ class Form3 final : public RulerOperations {
     PointerTarget HitTest(Single x, Single y) const;
     void BeginMark();
     void PlaceMark(Single x, Single y);
+    void EndMiddleDrag();
+    // Handles the release of every button the window holds that is not among those still down.
+    void ReleaseLost(Integer buttons, Integer shift, Single x, Single y);
 
     void ParkTemplateLine();
     void CoverScreens();
@@ -124,6 +130,7 @@ class Form3 final : public RulerOperations {
     PointerTarget captured_ = PointerTarget::None;
     Integer buttonsHeld_ = 0;
     bool middleDrag_ = false;  // the middle button went down without modifiers and is not yet released
+    bool menuClosed_ = false;  // the press being handled opened the ruler's menu, which has closed
 };
 
 }  // namespace ortelo

@@ -48,7 +48,9 @@ void Form3::Form_KeyDown(Integer KeyCode, Integer Shift) {
         MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
         SaveNew();
     } else if (KeyCode == KeyR) {
-        if (FlagRotate == kTrue) {
+        // During a middle drag the ruler turns whatever the mode: R switches the mode the menu shows.
+        const Integer mode = middleDrag_ ? FlagRotateOld : FlagRotate;
+        if (mode == kTrue) {
             dialog_.MnuFileMove_Click();
         } else {
             dialog_.MnuFileRotate_Click();

@@ -20,13 +20,15 @@ Axis AxisOf(const Module1& m) {
     return {std::cos(static_cast<double>(m.AngleRad)), std::sin(static_cast<double>(m.AngleRad))};
 }
 
+// A vertex and a distance each near the largest Single can sum beyond it; such a line lies far off the screen
+// either way, and stays a number.
 void LayOutMark(LineControl& line, Single distance, const Module1& m, Axis axis) {
     const double c = axis.c;
     const double s = axis.s;
-    line.x1 = ToSingle(distance * c + m.VertexX);
-    line.y1 = ToSingle(m.VertexY - distance * s);
-    line.x2 = ToSingle(m.RulerWidth * s + line.x1);
-    line.y2 = ToSingle(m.RulerWidth * c + line.y1);
+    line.x1 = SaturatedSingle(distance * c + m.VertexX);
+    line.y1 = SaturatedSingle(m.VertexY - distance * s);
+    line.x2 = SaturatedSingle(m.RulerWidth * s + line.x1);
+    line.y2 = SaturatedSingle(m.RulerWidth * c + line.y1);
 }
 
 }  // namespace
@@ -62,7 +64,7 @@ void Form3::PlaceMark(Single x, Single y) {
     const Single difference = ToSingle(m.AngleRad - direction);
     const std::size_t index = static_cast<std::size_t>(m.MarkCount);
     m.MarkOffsets[index] =
-        ToSingle(std::sqrt(dx * static_cast<double>(dx) + dy * dy) * std::cos(static_cast<double>(difference)));
+        SaturatedSingle(std::sqrt(dx * static_cast<double>(dx) + dy * dy) * std::cos(static_cast<double>(difference)));
     LayOutMark(Line1[index], m.MarkOffsets[index], m, AxisOf(m));
     session_.platform.Refresh(FormId::Ruler);
 }

@@ -57,7 +57,10 @@ void Form3::Form_MouseDown(Integer Button, Integer Shift, Single X, Single Y) {
         DownY = Y;
     }
     if (Button == MiddleButton && Shift == 0) {
-        FlagRotateOld = FlagRotate;
+        // A second middle press whose first release never came keeps the mode the first one saved.
+        if (!middleDrag_) {
+            FlagRotateOld = FlagRotate;
+        }
         FlagRotate = kTrue;
         MousePointer = kRotatePointer;
         DownX = X;
@@ -66,6 +69,7 @@ void Form3::Form_MouseDown(Integer Button, Integer Shift, Single X, Single Y) {
     }
     if (Button == RightButton && Shift == 0) {
         PopUpMenu(session_.platform, FormId::Ruler, dialog_.MnuFile);
+        menuClosed_ = true;
     }
     if ((Button == LeftButton || Button == MiddleButton) && Shift == ShiftMask && m.MarkPending == kTrue) {
         m.MarkPending = kFalse;  // the mark stays where it stands
@@ -104,13 +108,27 @@ void Form3::Form_MouseUp(Integer Button, Integer, Single, Single) {
     // Only the release that ends a middle drag restores the mode; after a Shift+middle click, which fixes a
     // mark, the mode and the pointer stay as they are.
     if (Button == MiddleButton && middleDrag_) {
-        middleDrag_ = false;
-        FlagRotate = FlagRotateOld;
-        if (FlagRotate == kFalse) {
-            MousePointer = kDefaultPointer;
-        }
+        EndMiddleDrag();
     }
     SaveNew();
+}
+
+// The mode the middle press saved, or the one a command chose since: the menu shows that one.
+void Form3::EndMiddleDrag() {
+    middleDrag_ = false;
+    FlagRotate = FlagRotateOld;
+    if (FlagRotate == kFalse) {
+        MousePointer = kDefaultPointer;
+    }
+}
+
+void Form3::MeSetMode(Integer rotate) {
+    if (middleDrag_) {
+        FlagRotateOld = rotate;
+        return;
+    }
+    FlagRotate = rotate;
+    MousePointer = rotate == kTrue ? kRotatePointer : kDefaultPointer;
 }
 
 void Form3::Form_DblClick() {

@@ -59,20 +59,33 @@ void Form3::Route(PointerTarget target,
     }
 }
 
+void Form3::ReleaseLost(Integer buttons, Integer shift, Single x, Single y) {
+    for (const Integer button : {LeftButton, RightButton, MiddleButton}) {
+        if ((buttonsHeld_ & button) != 0 && (buttons & button) == 0) {
+            PointerUp(button, shift, x, y);
+        }
+    }
+}
+
 void Form3::PointerDown(Integer button, Integer shift, Single x, Single y) {
     if (captured_ == PointerTarget::None) {
         captured_ = HitTest(x, y);
     }
     buttonsHeld_ = static_cast<Integer>(buttonsHeld_ | button);
+    menuClosed_ = false;
     Route(captured_, {&Form3::Form_MouseDown, &Form3::Image1_MouseDown, &Form3::Image2_MouseDown}, button, shift, x, y);
+    // The menu this press opened took the release of every button let go while it was open, as its choice
+    // needs them all up.
+    if (menuClosed_ && window.loaded) {
+        menuClosed_ = false;
+        ReleaseLost(0, shift, x, y);
+    }
 }
 
 void Form3::PointerMove(Integer buttons, Integer shift, Single x, Single y) {
-    // A release the window never saw (one a popup menu took, say) shows here as a button no longer held.
-    buttonsHeld_ = static_cast<Integer>(buttonsHeld_ & buttons);
-    if (buttonsHeld_ == 0) {
-        captured_ = PointerTarget::None;
-    }
+    // A release the window never saw (one another window took) shows here as a button no longer held: it is
+    // handled as if it had come, so no drag, mode or capture outlives its button.
+    ReleaseLost(buttons, shift, x, y);
     Route(captured_ != PointerTarget::None ? captured_ : HitTest(x, y),
           {&Form3::Form_MouseMove, &Form3::Image1_MouseMove, &Form3::Image2_MouseMove}, buttons, shift, x, y);
 }

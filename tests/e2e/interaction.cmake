@@ -6,3 +6,5 @@ ortelo_e2e(drag.middle 96 drag.sh middle)
 ortelo_e2e(keys 96 keys.sh)
 ortelo_e2e(length 96 length.sh)
 ortelo_e2e(marks 96 marks.sh)
+# A minute of junk, huge numbers, units, drags, turns and marks; then it must still answer and come back.
+ortelo_e2e(stress 96 stress.sh)

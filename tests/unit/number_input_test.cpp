@@ -15,11 +15,32 @@ TEST(FilterNumberKeyTest, LetsOnlyNumberCharactersThrough) {
         Integer forbidMinus;
         Integer expected;
     } cases[] = {
-        {'0', kTrue, '0'},  {'9', kTrue, '9'}, {'.', kTrue, '.'}, {',', kTrue, '.'}, {8, kTrue, 8},
-        {'-', kFalse, '-'}, {'-', kTrue, 0},   {'+', kFalse, 0},  {'/', kFalse, 0},  {' ', kFalse, 0},
-        {'e', kFalse, 0},   {'E', kFalse, 0},  {9, kFalse, 0},    {13, kFalse, 0},   {27, kFalse, 0},
-        {22, kFalse, 0},    {3, kFalse, 0},    {0, kFalse, 0},    {7, kFalse, 0},    {0x0416, kFalse, 0},  // Ж
-        {-5, kFalse, -5},  // codes below 0 are none of the swallowed ranges
+        {'0', kTrue, '0'},
+        {'9', kTrue, '9'},
+        {'.', kTrue, '.'},
+        {',', kTrue, '.'},
+        {8, kTrue, 8},
+        {'-', kFalse, '-'},
+        {'-', kTrue, 0},
+        {'+', kFalse, 0},
+        {'/', kFalse, 0},
+        {' ', kFalse, 0},
+        {'e', kFalse, 0},
+        {'E', kFalse, 0},
+        {9, kFalse, 0},
+        {13, kFalse, 0},
+        {27, kFalse, 0},
+        {22, kFalse, 0},
+        {3, kFalse, 0},
+        {0, kFalse, 0},
+        {7, kFalse, 0},
+        {0x0416, kFalse, 0},  // Ж
+        // Characters from U+8000 on arrive as negative codes and are swallowed like every non-Latin one.
+        {-5, kFalse, 0},
+        {-1, kTrue, 0},
+        {-32768, kFalse, 0},
+        {-32768 + ',', kFalse, 0},
+        {-8, kFalse, 0},
     };
     for (const auto& c : cases) {
         Integer key = c.key;
@@ -29,11 +50,12 @@ TEST(FilterNumberKeyTest, LetsOnlyNumberCharactersThrough) {
 }
 
 TEST(FilterDigitKeyTest, TakesDigitsAndBackspaceOnly) {
-    for (Integer key = 0; key < 200; ++key) {
+    for (int code = -32768; code <= 32767; ++code) {
+        const auto key = static_cast<Integer>(code);
         Integer filtered = key;
         FilterDigitKey(filtered);
         const bool passes = key == 8 || (key >= '0' && key <= '9');
-        EXPECT_EQ(filtered, passes ? key : 0) << key;
+        ASSERT_EQ(filtered, passes ? key : 0) << key;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace ortelo {
 namespace {
@@ -63,6 +64,58 @@ TEST(ParseLeadingNumberTest, OutOfRangeGivesAnInfinity) {
     EXPECT_EQ(ParseLeadingNumber("-1E400"), -INFINITY);
     EXPECT_EQ(ParseLeadingNumber("&H123456789"), INFINITY);
     EXPECT_EQ(ParseLeadingNumber("99999999999999999999"), 1e20);
+}
+
+TEST(ParseLeadingNumberTest, StopsAtTheFirstNul) {
+    using namespace std::string_literals;
+    const struct {
+        std::string text;
+        double expected;
+    } cases[] = {
+        {"12\0"
+         "3"s,
+         12},
+        {"12\0"
+         "E3"s,
+         12},
+        {"1E\0"
+         "2"s,
+         1},
+        {"\0"
+         "5"s,
+         0},
+        {"&H\0"
+         "F"s,
+         0},
+        {"-\0"
+         "1"s,
+         0},
+        {" 7\0"s, 7},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseLeadingNumber(c.text), c.expected) << c.text.size();
+    }
+}
+
+TEST(SaturatedSingleTest, KeepsEveryValueFinite) {
+    constexpr Single kLargest = std::numeric_limits<Single>::max();
+    const struct {
+        double value;
+        Single expected;
+    } cases[] = {
+        {1e39, kLargest},
+        {-1e39, -kLargest},
+        {INFINITY, kLargest},
+        {-INFINITY, -kLargest},
+        {3.4e38, 3.4e38f},
+        {12.5, 12.5f},
+        {1e-50, 0},
+        {kLargest, kLargest},
+        {static_cast<double>(kLargest) * (1 + 1e-9), kLargest},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SaturatedSingle(c.value), c.expected) << c.value;
+    }
 }
 
 TEST(NumberTextTest, WritesSevenSignificantDigitsInTheRegionalForm) {

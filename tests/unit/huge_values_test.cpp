@@ -1,0 +1,122 @@
+// Numbers beyond a Single typed or pasted into the dialog: they saturate, and nothing the ruler does next
+// turns them into an infinity or NaN.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "dialog/form2.h"
+#include "started_ruler.h"
+
+namespace ortelo {
+namespace {
+
+constexpr Single kLargest = std::numeric_limits<Single>::max();
+
+// What is not finite, or empty.
+std::string NonFinite(const StartedRuler& r) {
+    const Module1& m = r.m;
+    const Single values[] = {m.RulerLength,   m.RulerWidth,        m.RulerAngle,      m.AngleRad, m.VertexX,
+                             m.VertexY,       m.SavedAngle,        m.SavedX,          m.SavedY,   m.UnitsPerTwipAlong,
+                             m.DivTwipsAlong, r.ruler.Image1.left, r.ruler.Image2.top};
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        if (!std::isfinite(values[i])) {
+            return "value " + std::to_string(i);
+        }
+    }
+    for (const LineControl& line : r.ruler.Line1) {
+        if (!std::isfinite(line.x1) || !std::isfinite(line.y1) || !std::isfinite(line.x2) || !std::isfinite(line.y2)) {
+            return "a mark line";
+        }
+    }
+    for (const TextBox& field : r.dialog.Text1) {
+        if (!std::isfinite(ParseLeadingNumber(field.Text())) || field.Text().find('#') != std::string::npos) {
+            return "field " + field.Text();
+        }
+    }
+    return "";
+}
+
+TEST(HugeValuesTest, TextsBeyondASingleSaturateAndEveryLaterStepStaysFinite) {
+    const struct {
+        int field;
+        const char* text;
+        Single stored;  // as the state variable of the field holds it, in twips or degrees
+    } cases[] = {
+        {4, "999999999999999999999999999999999999999", kLargest},  // 39 nines
+        {4, "5.558875E+075", kLargest},                            // a digit behind a shown exponent
+        {4, "1E999", kLargest},
+        {2, "999999999999999999999999999999999999999", kLargest},
+        {2, "-1E39", -kLargest},
+        {3, "5.558875E+075", kLargest},
+        {3, "-&HFFFFFFFFF", 0},  // a sign before &H is no number
+        {2, "&HFFFFFFFFF", kLargest},
+        {0, "1E39", kLargest},
+    };
+    for (const bool rotate : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.text) + " in field " + std::to_string(c.field) + (rotate ? ", Rotate" : ""));
+            StartedRuler r;
+            r.platform.canvas.recording = false;
+            if (rotate) {
+                r.dialog.MnuFileRotate_Click();
+            }
+            r.dialog.Text1[c.field].SetText(c.text);
+            const Single stored = c.field == 0   ? r.m.RulerLength
+                                  : c.field == 2 ? r.m.VertexX
+                                  : c.field == 3 ? r.m.VertexY
+                                                 : r.m.RulerAngle;
+            EXPECT_EQ(stored, c.stored);
+            r.dialog.Command2_Click();
+            EXPECT_EQ(NonFinite(r), "") << "after Apply";
+            r.ruler.Form_KeyDown(KeyLeft, 0);
+            EXPECT_EQ(NonFinite(r), "") << "after Left";
+            r.ruler.PointerDown(LeftButton, 0, 3000, 3000);
+            r.ruler.PointerMove(LeftButton, 0, 9000, 1000);
+            r.ruler.PointerUp(LeftButton, 0, 9000, 1000);
+            EXPECT_EQ(NonFinite(r), "") << "after a drag";
+            r.ruler.PointerDown(MiddleButton, 0, 3000, 3000);
+            r.ruler.PointerMove(MiddleButton, 0, 3000, 9000);
+            r.ruler.PointerUp(MiddleButton, 0, 3000, 9000);
+            EXPECT_EQ(NonFinite(r), "") << "after a turn";
+            r.ruler.Form_KeyDown(KeyShift, 0);
+            r.ruler.PointerMove(0, ShiftMask, 20000, 12000);
+            r.ruler.PointerDown(LeftButton, ShiftMask, 20000, 12000);
+            EXPECT_EQ(NonFinite(r), "") << "after a mark";
+
+            // The dialog brings the ruler back onto the screen.
+            r.dialog.Text1[0].SetText("10");
+            r.dialog.Text1[2].SetText("5");
+            r.dialog.Text1[3].SetText("5");
+            r.dialog.Text1[4].SetText("0");
+            r.dialog.Command2_Click();
+            EXPECT_EQ(NonFinite(r), "");
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_GE(r.ruler.CornerPx[i].x, 0) << i;
+                EXPECT_LE(r.ruler.CornerPx[i].x, r.platform.screen.widthPixels) << i;
+                EXPECT_GE(r.ruler.CornerPx[i].y, 0) << i;
+                EXPECT_LE(r.ruler.CornerPx[i].y, r.platform.screen.heightPixels) << i;
+            }
+        }
+    }
+}
+
+TEST(HugeValuesTest, AReadBackOfTheLargestVertexInEveryUnitStaysFinite) {
+    for (int unit = 0; unit < kUnitCount; ++unit) {
+        for (const Single vertex : {kLargest, -kLargest}) {
+            StartedRuler r;
+            r.platform.canvas.recording = false;
+            r.dialog.SelectOption1(unit);
+            r.m.VertexX = vertex;
+            r.m.VertexY = vertex;
+            r.ruler.SaveNew();
+            EXPECT_EQ(NonFinite(r), "") << unit;
+            EXPECT_NEAR(r.m.VertexX / vertex, 1, 1e-6) << unit;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ortelo
