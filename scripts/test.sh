@@ -1,8 +1,9 @@
 #!/bin/bash
 # Runs every test on a fresh Debian machine: installs what is missing, builds the presets, runs the core's
-# tests natively and again under the sanitizers, fuzzes the core for a bounded time, then runs the same tests
-# as Windows programs and the end-to-end cases of the real Ortelo.exe under Wine on a virtual X server.
-# Exits non-zero when anything fails.
+# tests natively with the native Linux program's tiers (its widgets on Qt's offscreen platform, the real
+# ortelo on virtual X servers) and the core's again under the sanitizers, fuzzes the core for a bounded time,
+# then runs the same core tests as Windows programs and the end-to-end cases of the real Ortelo.exe under Wine
+# on a virtual X server. Exits non-zero when anything fails.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -74,6 +75,6 @@ for preset in linux linux-asan windows; do
     fi
 done
 echo "fuzz: $(grep -c 'no failure$' "$logs/fuzz.log") targets without failure, $(grep -c FAILED "$logs/fuzz.log") failed"
-echo "screenshots: $root/build/windows/e2e-artifacts"
+echo "screenshots: $root/build/linux/e2e-qt-artifacts $root/build/windows/e2e-artifacts"
 echo "all: $passed passed, $failed failed"
 ((linux_status == 0 && asan_status == 0 && fuzz_status == 0 && windows_status == 0))

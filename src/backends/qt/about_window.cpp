@@ -1,0 +1,116 @@
+#include "backends/qt/about_window.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/program.h"
+#include "backends/qt/qt_platform.h"
+
+namespace ortelo::qt {
+
+namespace {
+
+constexpr double kTitlePoints = 9.75;
+constexpr double kTextPoints = 8.25;
+
+QString Text(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+AboutWindow::AboutWindow(QtPlatform& platform)
+    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+      platform_(platform) {
+    const Form7& about = platform.program().form7;
+    setWindowTitle(Text(about.caption));
+    setWindowIcon(platform.Icon());
+    setFont(platform.UiFont(kTextPoints));
+    setFixedSize(platform.ToPixelsX(kForm7Width), platform.ToPixelsY(kForm7Height));
+    // While it is up the program's other windows take no input.
+    setWindowModality(Qt::ApplicationModal);
+    for (const AboutControlLayout& control : kForm7Layout) {
+        QWidget* widget = nullptr;
+        switch (control.id) {
+            case kAboutPicture1: {
+                auto* picture = new QLabel(this);
+                picture->setPixmap(platform.Icon().pixmap(32, 32));
+                widget = picture;
+                break;
+            }
+            case kAboutLabel1: {
+                auto* title = new QLabel(Text(about.Label1.caption), this);
+                title->setFont(platform.UiFont(kTitlePoints, true));
+                title->setWordWrap(true);
+                title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                widget = title;
+                break;
+            }
+            case kAboutLabel2:
+                widget = new QLabel(Text(about.Label2.caption), this);
+                break;
+            case kAboutLabel3:
+                widget = new QLabel(Text(about.Label3.caption), this);
+                break;
+            case kAboutLabel4:
+                widget = new QLabel(Text(about.Label4.caption), this);
+                break;
+            case kAboutText1: {
+                // Selectable and copyable, not editable, on the window's own background.
+                auto* address = new QLineEdit(Text(about.Text1.Text()), this);
+                address->setReadOnly(true);
+                address->setFrame(false);
+                address->setFont(platform.UiFont(kTextPoints, false, true));
+                address->setStyleSheet(QStringLiteral("background: transparent"));
+                widget = address;
+                break;
+            }
+            case kAboutLine1: {
+                auto* line = new QFrame(this);
+                line->setFrameShape(QFrame::HLine);
+                line->setFrameShadow(QFrame::Sunken);
+                widget = line;
+                break;
+            }
+            default: {
+                auto* button = new QPushButton(QString::fromUtf8(kForm7OkCaption), this);
+                button->setFont(platform.UiFont(kTextPoints, true));
+                button->setDefault(true);
+                connect(button, &QPushButton::clicked, this, [this] { Close(); });
+                widget = button;
+                break;
+            }
+        }
+        widget->setObjectName(QString::number(control.id));
+        widget->setGeometry(platform.ToPixelsX(control.left), platform.ToPixelsY(control.top),
+                            platform.ToPixelsX(control.width), platform.ToPixelsY(control.height));
+    }
+}
+
+void AboutWindow::Close() {
+    Form7& about = platform_.program().form7;
+    platform_.Dispatch([&about] { about.Command1_Click(); });
+}
+
+// Esc is the box's cancel button, which is its only button.
+void AboutWindow::reject() {
+    Close();
+}
+
+void AboutWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    platform_.Dispatch([this] { platform_.program().Unload(FormId::About); });
+}
+
+void AboutWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        Form7& about = platform_.program().form7;
+        platform_.Dispatch([&about] { about.Form_Activate(); });
+    }
+    QDialog::changeEvent(event);
+}
+
+}  // namespace ortelo::qt

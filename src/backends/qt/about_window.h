@@ -1,0 +1,25 @@
+#pragma once
+// The About box: made from the core's texts each time it is loaded, shown modal, destroyed when unloaded.
+
+#include <QDialog>
+
+namespace ortelo::qt {
+
+class QtPlatform;
+
+class AboutWindow final : public QDialog {
+  public:
+    explicit AboutWindow(QtPlatform& platform);
+
+  protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void Close();
+
+    QtPlatform& platform_;
+};
+
+}  // namespace ortelo::qt

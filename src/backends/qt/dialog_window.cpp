@@ -1,0 +1,261 @@
+#include "backends/qt/dialog_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/program.h"
+#include "backends/qt/input_words.h"
+#include "backends/qt/qt_platform.h"
+#include "dialog/form2_layout.h"
+
+namespace ortelo::qt {
+
+namespace {
+
+constexpr double kDialogPoints = 8;
+constexpr double kButtonPoints = 8.25;
+
+bool IsNumberField(int id) {
+    return (id >= kText1 && id < kText1 + 5) || id == kText2;
+}
+
+TextBox& FieldOf(Form2& dialog, int id) {
+    return id == kText2 ? dialog.Text2 : dialog.Text1[static_cast<std::size_t>(id - kText1)];
+}
+
+}  // namespace
+
+DialogWindow::DialogWindow(QtPlatform& platform)
+    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+      platform_(platform) {
+    setWindowTitle(QString::fromUtf8(kForm2Caption));
+    setWindowIcon(platform.Icon());
+    setFont(platform.UiFont(kDialogPoints));
+    setFixedSize(platform.ToPixelsX(kForm2Width), platform.ToPixelsY(kForm2Height));
+    Build();
+}
+
+void DialogWindow::Build() {
+    const QFont buttonFont = platform_.UiFont(kButtonPoints, true);
+    for (const ControlLayout& control : kForm2Layout) {
+        QWidget* parent = this;
+        if (control.parent != kNoParent) {
+            parent = controls_.at(control.parent);  // a frame comes before the controls inside it
+        }
+        const QString caption = QString::fromUtf8(control.caption);
+        QWidget* widget = nullptr;
+        switch (control.kind) {
+            case ControlKind::Frame:
+                widget = new QGroupBox(caption.trimmed(), parent);
+                break;
+            case ControlKind::Label:
+                widget = new QLabel(caption, parent);
+                break;
+            case ControlKind::TextBox: {
+                auto* field = new QLineEdit(parent);
+                const int id = control.id;
+                if (id == kText2) {
+                    field->setMaxLength(kText2MaxLength);
+                }
+                connect(field, &QLineEdit::textEdited, this,
+                        [this, id](const QString& text) { OnFieldEdited(id, text); });
+                field->installEventFilter(this);
+                widget = field;
+                break;
+            }
+            case ControlKind::Option: {
+                auto* option = new QRadioButton(caption, parent);
+                const int id = control.id;
+                connect(option, &QRadioButton::clicked, this, [this, id] {
+                    Form2& dialog = platform_.program().form2;
+                    if (id >= kOption2) {
+                        platform_.Dispatch([&dialog, id] { dialog.SelectOption2(id - kOption2); });
+                    } else {
+                        platform_.Dispatch([&dialog, id] { dialog.SelectOption1(id - kOption1); });
+                    }
+                });
+                widget = option;
+                break;
+            }
+            case ControlKind::Button: {
+                auto* button = new QPushButton(caption, parent);
+                button->setFont(buttonFont);
+                const bool apply = control.id == kCommand2;
+                button->setDefault(apply);
+                connect(button, &QPushButton::clicked, this, [this, apply] {
+                    Form2& dialog = platform_.program().form2;
+                    platform_.Dispatch([&dialog, apply] {
+                        if (apply) {
+                            dialog.Command2_Click();
+                        } else {
+                            dialog.Command1_Click();
+                        }
+                    });
+                });
+                widget = button;
+                break;
+            }
+        }
+        widget->setObjectName(QString::number(control.id));
+        const int width = control.width > 0 ? platform_.ToPixelsX(control.width)
+                                            : QFontMetrics(widget->font()).horizontalAdvance(caption);
+        widget->setGeometry(platform_.ToPixelsX(control.left), platform_.ToPixelsY(control.top), width,
+                            platform_.ToPixelsY(control.height));
+        controls_[control.id] = widget;
+    }
+}
+
+QWidget* DialogWindow::Control(int controlId) const {
+    const auto found = controls_.find(controlId);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+void DialogWindow::SyncText(int controlId, const std::string& text) {
+    std::string& mirrored = mirroredTexts_[controlId];
+    if (mirrored == text) {
+        return;
+    }
+    mirrored = text;
+    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QWidget* control = controls_.at(controlId);
+    if (auto* field = qobject_cast<QLineEdit*>(control)) {
+        field->setText(shown);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(shown);
+        label->resize(QFontMetrics(label->font()).horizontalAdvance(shown), label->height());
+    }
+}
+
+void DialogWindow::Sync() {
+    Form2& dialog = platform_.program().form2;
+    for (int i = 0; i < 5; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        SyncText(kText1 + i, dialog.Text1[index].Text());
+        SyncText(kLabel2 + i, dialog.Label2[index].caption);
+        QWidget* field = controls_.at(kText1 + i);
+        if (field->isEnabled() != dialog.Text1[index].enabled) {
+            field->setEnabled(dialog.Text1[index].enabled);
+        }
+    }
+    SyncText(kText2, dialog.Text2.Text());
+    const auto syncCheck = [this](int id, bool checked) {
+        auto* option = static_cast<QRadioButton*>(controls_.at(id));
+        if (option->isChecked() != checked) {
+            option->setChecked(checked);
+        }
+    };
+    for (std::size_t i = 0; i < dialog.Option1.size(); ++i) {
+        syncCheck(kOption1 + static_cast<int>(i), dialog.Option1[i].value);
+    }
+    for (std::size_t i = 0; i < dialog.Option2.size(); ++i) {
+        syncCheck(kOption2 + static_cast<int>(i), dialog.Option2[i].value);
+    }
+}
+
+void DialogWindow::OnFieldEdited(int controlId, const QString& text) {
+    if (platform_.syncing()) {
+        return;
+    }
+    std::string typed = text.toStdString();
+    mirroredTexts_[controlId] = typed;
+    TextBox& field = FieldOf(platform_.program().form2, controlId);
+    platform_.Dispatch([&field, &typed] { field.SetText(typed); });
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    const int id = watched->objectName().toInt();
+    if (!IsNumberField(id)) {
+        return QDialog::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::KeyPress) {
+        return OnFieldKey(id, static_cast<QKeyEvent*>(event));
+    }
+    if (event->type() == QEvent::FocusOut && id != kText2) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
+            reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason) {
+            OnFieldLosingFocus(id);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// The core's key filter sees every typed character first; true swallows it. A changed character (the comma
+// that becomes a point) is typed in its place.
+bool DialogWindow::OnFieldKey(int controlId, QKeyEvent* event) {
+    const int typed = TypedCharacterOf(event->key(), event->text());
+    if (typed < 0) {
+        return false;
+    }
+    Form2& dialog = platform_.program().form2;
+    Integer key = static_cast<Integer>(typed);
+    platform_.Dispatch([&] {
+        if (controlId == kText2) {
+            dialog.Text2_KeyPress(key);
+        } else {
+            dialog.Text1_KeyPress(controlId - kText1, key);
+        }
+    });
+    if (key == 0) {
+        return true;
+    }
+    if (key != typed) {
+        static_cast<QLineEdit*>(controls_.at(controlId))->insert(QString(QChar(static_cast<char16_t>(key))));
+        return true;
+    }
+    return false;
+}
+
+// A field's text is checked when the focus moves to another control of the dialog; a malformed one keeps it.
+void DialogWindow::OnFieldLosingFocus(int controlId) {
+    QWidget* next = QApplication::focusWidget();
+    if (validating_ || next == nullptr || next->window() != this) {
+        return;
+    }
+    validating_ = true;
+    bool keep = false;
+    Form2& dialog = platform_.program().form2;
+    platform_.Dispatch([&] { dialog.Text1_Validate(controlId - kText1, keep); });
+    if (keep) {
+        // Also when the dialog is active again after the warning box, the field keeps the focus.
+        lastFocus_ = controls_.at(controlId);
+        lastFocus_->setFocus(Qt::OtherFocusReason);
+    }
+    validating_ = false;
+}
+
+// Esc is the OK button, as the dialog was designed: it applies, then hides.
+void DialogWindow::reject() {
+    Form2& dialog = platform_.program().form2;
+    platform_.Dispatch([&dialog] { dialog.Command1_Click(); });
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    platform_.Dispatch([this] { platform_.program().Unload(FormId::Dialog); });
+}
+
+// As a dialog does: the control that had the focus gets it back when the window is active again.
+void DialogWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange) {
+        if (!isActiveWindow()) {
+            QWidget* focus = focusWidget();
+            if (focus != nullptr) {
+                lastFocus_ = focus;
+            }
+        } else if (lastFocus_ != nullptr) {
+            lastFocus_->setFocus(Qt::ActiveWindowFocusReason);
+        }
+    }
+    QDialog::changeEvent(event);
+}
+
+}  // namespace ortelo::qt

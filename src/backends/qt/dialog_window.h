@@ -1,0 +1,48 @@
+#pragma once
+// The parameters dialog: its controls from the design table, the mirroring of the core's control state into
+// them, and the user's edits, keys and clicks back into the core.
+
+#include <QDialog>
+
+#include <array>
+#include <map>
+#include <string>
+
+class QLineEdit;
+class QLabel;
+class QRadioButton;
+
+namespace ortelo::qt {
+
+class QtPlatform;
+
+class DialogWindow final : public QDialog {
+  public:
+    explicit DialogWindow(QtPlatform& platform);
+
+    // Brings the controls in line with the core's state; only what changed is passed on.
+    void Sync();
+    // The control of that identifier of the design table, or nullptr.
+    QWidget* Control(int controlId) const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void Build();
+    bool OnFieldKey(int controlId, QKeyEvent* event);
+    void OnFieldLosingFocus(int controlId);
+    void OnFieldEdited(int controlId, const QString& text);
+    void SyncText(int controlId, const std::string& text);
+
+    QtPlatform& platform_;
+    std::map<int, QWidget*> controls_;
+    std::map<int, std::string> mirroredTexts_;
+    QWidget* lastFocus_ = nullptr;  // the control that had the focus when the dialog was last deactivated
+    bool validating_ = false;
+};
+
+}  // namespace ortelo::qt

@@ -1,0 +1,151 @@
+#include "backends/qt/qt_canvas.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QStaticText>
+#include <QString>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ortelo::qt {
+
+namespace {
+
+const QColor kMarkColour(255, 0, 0);
+constexpr std::size_t kLabelsKept = 1024;
+
+int ClampToInt(double value) {
+    // Qt takes int coordinates and misdraws far beyond the screen; nothing out there can show anyway.
+    constexpr double kFar = 1 << 26;
+    if (!(value > -kFar)) {
+        return static_cast<int>(-kFar);
+    }
+    if (!(value < kFar)) {
+        return static_cast<int>(kFar);
+    }
+    return static_cast<int>(std::lround(value));
+}
+
+}  // namespace
+
+QtCanvas::QtCanvas() {
+    calls_.reserve(4096);
+}
+
+void QtCanvas::SetScale(Single twipsPerPixelX, Single twipsPerPixelY, const QFont& font) {
+    twipsPerPixelX_ = twipsPerPixelX;
+    twipsPerPixelY_ = twipsPerPixelY;
+    font_ = font;
+    const QFontMetrics metrics(font_);
+    // Labels are digits: their widths are measured once, not at every label of every move.
+    for (int digit = 0; digit < 10; ++digit) {
+        digitWidths_[static_cast<std::size_t>(digit)] = metrics.horizontalAdvance(QChar(u'0' + digit));
+    }
+    textHeight_ = metrics.height();
+    labels_.clear();  // laid out for the font they were drawn in
+}
+
+void QtCanvas::Clear() {
+    calls_.clear();
+}
+
+void QtCanvas::SetPenWidth(int pixels) {
+    calls_.push_back({Call::PenWidth, 0, pixels, 0, 0, 0, 0, {}});
+}
+
+void QtCanvas::Line(Single x1, Single y1, Single x2, Single y2) {
+    calls_.push_back({Call::Line, 0, 0, x1, y1, x2, y2, {}});
+}
+
+Single QtCanvas::TextWidth(std::string_view text) {
+    int pixels = 0;
+    bool digitsOnly = true;
+    for (char ch : text) {
+        if (ch < '0' || ch > '9') {
+            digitsOnly = false;
+            break;
+        }
+        pixels += digitWidths_[static_cast<std::size_t>(ch - '0')];
+    }
+    if (!digitsOnly) {
+        pixels =
+            QFontMetrics(font_).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    return ToSingle(static_cast<double>(pixels) * twipsPerPixelX_);
+}
+
+Single QtCanvas::TextHeight(std::string_view) {
+    return ToSingle(static_cast<double>(textHeight_) * twipsPerPixelY_);
+}
+
+void QtCanvas::Print(Single x, Single y, std::string_view text) {
+    Call call{Call::Print, 0, 0, x, y, 0, 0, {}};
+    const std::size_t length = std::min(text.size(), sizeof call.text);
+    text.copy(call.text, length);
+    call.textLength = static_cast<unsigned char>(length);
+    calls_.push_back(call);
+}
+
+int QtCanvas::ToPixelsX(Single twips) const {
+    return ClampToInt(twips / static_cast<double>(twipsPerPixelX_));
+}
+
+int QtCanvas::ToPixelsY(Single twips) const {
+    return ClampToInt(twips / static_cast<double>(twipsPerPixelY_));
+}
+
+const QStaticText& QtCanvas::Label(const Call& call) const {
+    const std::string text(call.text, call.textLength);
+    auto found = labels_.find(text);
+    if (found == labels_.end()) {
+        // A scale's labels are few; a cache grown past any scale's is from units and lengths gone by.
+        if (labels_.size() >= kLabelsKept) {
+            labels_.clear();
+        }
+        QStaticText label(QString::fromStdString(text));
+        label.setTextFormat(Qt::PlainText);
+        label.prepare(QTransform(), font_);
+        found = labels_.emplace(text, std::move(label)).first;
+    }
+    return found->second;
+}
+
+void QtCanvas::Paint(QPainter& painter, const QRect& area, const std::vector<LineControl>& marks) const {
+    if (area.isEmpty()) {
+        return;
+    }
+    const QPalette palette = QGuiApplication::palette();
+    const QColor ink = palette.color(QPalette::WindowText);
+    painter.fillRect(area, palette.color(QPalette::Window));
+    painter.setClipRect(area);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setFont(font_);
+    // Flat ends: a tick ends where the core says, as a plain pen of 1 or 2 pixels draws it.
+    QPen pen(ink, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    painter.setPen(pen);
+    for (const Call& call : calls_) {
+        switch (call.kind) {
+            case Call::PenWidth:
+                pen.setWidth(call.pen >= 2 ? 2 : 1);
+                painter.setPen(pen);
+                break;
+            case Call::Line:
+                painter.drawLine(ToPixelsX(call.x1), ToPixelsY(call.y1), ToPixelsX(call.x2), ToPixelsY(call.y2));
+                break;
+            case Call::Print:
+                painter.drawStaticText(ToPixelsX(call.x1), ToPixelsY(call.y1), Label(call));
+                break;
+        }
+    }
+    painter.setPen(QPen(kMarkColour, 1));
+    for (const LineControl& mark : marks) {
+        if (mark.visible) {
+            painter.drawLine(ToPixelsX(mark.x1), ToPixelsY(mark.y1), ToPixelsX(mark.x2), ToPixelsY(mark.y2));
+        }
+    }
+}
+
+}  // namespace ortelo::qt

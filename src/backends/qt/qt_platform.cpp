@@ -1,0 +1,292 @@
+#include "backends/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPolygon>
+#include <QRegion>
+#include <QScreen>
+#include <QSystemTrayIcon>
+
+#include <algorithm>
+
+#include "app/program.h"
+#include "backends/qt/about_window.h"
+#include "backends/qt/dialog_window.h"
+#include "backends/qt/pictures.h"
+#include "backends/qt/ruler_window.h"
+#include "backends/qt/taskbar_hints.h"
+#include "core/units.h"
+
+namespace ortelo::qt {
+
+namespace {
+
+constexpr int kOutlineReach = 2;  // pixels a 2-pixel outline can stand beyond the shape's corners
+constexpr double kLabelPoints = 8;
+
+int ToInt(double pixels) {
+    return ToLong(pixels);
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform(QStringList arguments) : arguments_(std::move(arguments)) {
+    // Resolved now: a program file replaced while the ruler runs is not the one it was started from.
+    ownPath_ = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (ownPath_.isEmpty()) {
+        ownPath_ = QCoreApplication::applicationFilePath();
+    }
+    icon_ = ProgramIcon();
+    rotateCursor_ = RotatePointer();
+    uiFamily_ = QApplication::font().family();
+    ReadScreenScale();
+}
+
+QtPlatform::~QtPlatform() {
+    delete about_;
+    delete dialog_;
+    delete ruler_;
+    delete tray_;
+    // Windows closed while the program ran are deleted once their events are over; the last ones are now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void QtPlatform::Attach(Program& program) {
+    program_ = &program;
+    ruler_ = new RulerWindow(*this);
+    dialog_ = new DialogWindow(*this);
+    const auto screenChanged = [this] {
+        ReadScreenScale();
+        Dispatch([this] { program_->form3.Form_ScreenChanged(); });
+    };
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QObject::connect(screen, &QScreen::geometryChanged, ruler_, screenChanged);
+    QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, ruler_, screenChanged);
+}
+
+void QtPlatform::ReadScreenScale() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    screen_ = screen->geometry();
+    twipsPerPixelX_ = ToSingle(kTwipsPerInch / screen->logicalDotsPerInchX());
+    twipsPerPixelY_ = ToSingle(kTwipsPerInch / screen->logicalDotsPerInchY());
+    canvas_.SetScale(twipsPerPixelX_, twipsPerPixelY_, UiFont(kLabelPoints));
+}
+
+QFont QtPlatform::UiFont(double points, bool bold, bool underline) const {
+    QFont font(uiFamily_);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+int QtPlatform::ToPixelsX(double twips) const {
+    return ToInt(twips / static_cast<double>(twipsPerPixelX_));
+}
+
+int QtPlatform::ToPixelsY(double twips) const {
+    return ToInt(twips / static_cast<double>(twipsPerPixelY_));
+}
+
+QWidget* QtPlatform::WidgetOf(FormId form) const {
+    switch (form) {
+        case FormId::Ruler:
+            return ruler_;
+        case FormId::Dialog:
+            return dialog_;
+        default:
+            return about_;
+    }
+}
+
+Single QtPlatform::ScreenWidth() {
+    return ToSingle(screen_.width() * static_cast<double>(twipsPerPixelX_));
+}
+
+Single QtPlatform::ScreenHeight() {
+    return ToSingle(screen_.height() * static_cast<double>(twipsPerPixelY_));
+}
+
+// An X window manager frames a window only once it is mapped, and frames the dialog and the About box alike:
+// the frame of either one shown before stands for both. Before any was shown there is none to count.
+FrameExtent QtPlatform::FrameOf(FormId form) {
+    if (form == FormId::Ruler) {
+        return {};  // frameless
+    }
+    for (const QWidget* box : {static_cast<const QWidget*>(dialog_), static_cast<const QWidget*>(about_)}) {
+        if (box != nullptr) {
+            const QSize frame = box->frameGeometry().size() - box->geometry().size();
+            if (frame.width() > 0 || frame.height() > 0) {
+                return {ToTwipsX(frame.width()), ToTwipsY(frame.height())};
+            }
+        }
+    }
+    return {};
+}
+
+// Every window is made with the stays-on-top hint; here it only comes to the top of its layer.
+void QtPlatform::SetTopmost(FormId form) {
+    QWidget* window = WidgetOf(form);
+    if (window != nullptr && window->isVisible()) {
+        window->raise();
+    }
+}
+
+void QtPlatform::SetRulerShape(const PointL (&corners)[4]) {
+    QPolygon polygon(4);
+    for (int i = 0; i < 4; ++i) {
+        polygon.setPoint(i, corners[i].x, corners[i].y);
+    }
+    QRegion region(polygon, Qt::OddEvenFill);
+    // A flat polygon cuts the window to nothing, as on Windows; an empty mask would instead show all of it.
+    if (region.isEmpty()) {
+        region = QRegion(-1, -1, 1, 1);
+    }
+    ruler_->setMask(region);
+    const QRect bounds = polygon.boundingRect().adjusted(-kOutlineReach, -kOutlineReach, kOutlineReach, kOutlineReach);
+    // Only the part of the face inside the window can show: paint no more than that.
+    shapeBounds_ = bounds.intersected(QRect(QPoint(0, 0), screen_.size()));
+    repaintDue_ = true;
+}
+
+void QtPlatform::PaintRuler(QPainter& painter, const QRect& area) const {
+    canvas_.Paint(painter, area.intersected(shapeBounds_), program_->form3.Line1);
+}
+
+void QtPlatform::SetFocus(FormId form, int controlId) {
+    if (form == FormId::Dialog && dialog_ != nullptr && dialog_->Control(controlId) != nullptr) {
+        dialog_->Control(controlId)->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget* window = WidgetOf(form)) {
+        window->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void QtPlatform::Refresh(FormId form) {
+    if (form == FormId::Ruler) {
+        repaintDue_ = true;  // the mirror after the handler repaints, once
+    } else if (QWidget* window = WidgetOf(form)) {
+        window->update();
+    }
+}
+
+void QtPlatform::Activate(FormId form) {
+    Sync();
+    if (QWidget* window = WidgetOf(form)) {
+        window->raise();
+        window->activateWindow();
+    }
+}
+
+void QtPlatform::RunModal(FormId form) {
+    Sync();
+    if (WidgetOf(form) == nullptr) {
+        return;
+    }
+    QWidget* owner = QApplication::activeWindow();
+    // The window is application-modal: until it is unloaded the program's other windows take no input.
+    while (program_->form7.window.loaded && !quitting_) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    Sync();
+    // The window it came from is active again, as on Windows; an X window manager need not see to that.
+    if (owner != nullptr && (owner == ruler_ || owner == dialog_) && owner->isVisible()) {
+        owner->activateWindow();
+    }
+}
+
+void QtPlatform::Quit() {
+    quitting_ = true;
+    QCoreApplication::exit(0);
+}
+
+int QtPlatform::Run() {
+    Sync();
+    return QApplication::exec();
+}
+
+void QtPlatform::Dispatch(const std::function<void()>& handler) {
+    handler();
+    Sync();
+}
+
+// The core's size of a window is its inner area, as designed; the window manager's frame comes around it.
+// Only what changed since the last mirror is passed on: this runs at every pointer move.
+void QtPlatform::SyncWindow(QWidget& window, const WindowState& state, WindowState& mirrored) {
+    const bool placed = state.left == mirrored.left && state.top == mirrored.top && state.width == mirrored.width &&
+                        state.height == mirrored.height;
+    if (!placed) {
+        const QPoint at(screen_.x() + ToPixelsX(state.left), screen_.y() + ToPixelsY(state.top));
+        if (&window == ruler_) {
+            window.setGeometry(QRect(at, QSize(ToPixelsX(state.width), ToPixelsY(state.height))));
+        } else {
+            window.move(at);  // the dialogs keep their designed size
+        }
+    }
+    if (state.enabled != mirrored.enabled) {
+        window.setEnabled(state.enabled);
+    }
+    if (state.visible != mirrored.visible) {
+        if (state.visible) {
+            KeepOffTaskbar(window);
+        }
+        window.setVisible(state.visible);
+        if (state.visible) {
+            window.raise();
+        }
+    }
+    mirrored = state;
+}
+
+// A window's own event may be what unloads it: it is deleted once that event is over.
+void QtPlatform::DestroyWindow(FormId form) {
+    QWidget* window = WidgetOf(form);
+    window->hide();
+    window->deleteLater();
+    if (form == FormId::Ruler) {
+        ruler_ = nullptr;
+    } else if (form == FormId::Dialog) {
+        dialog_ = nullptr;
+    } else {
+        about_ = nullptr;
+    }
+}
+
+// Brings every window in line with the core's state; a window the core unloaded is destroyed.
+void QtPlatform::Sync() {
+    syncing_ = true;
+    Form3& ruler = program_->form3;
+    if (!ruler.window.loaded && ruler_ != nullptr) {
+        DestroyWindow(FormId::Ruler);
+    } else if (ruler_ != nullptr) {
+        SyncWindow(*ruler_, ruler.window, rulerMirror_);
+        if (repaintDue_ && ruler_->isVisible()) {
+            // At once, right behind the new shape, so the two reach the screen together.
+            ruler_->repaint(shapeBounds_);
+        }
+    }
+    repaintDue_ = false;
+    if (!program_->form2.window.loaded && dialog_ != nullptr) {
+        DestroyWindow(FormId::Dialog);
+    } else if (dialog_ != nullptr) {
+        dialog_->Sync();
+        SyncWindow(*dialog_, program_->form2.window, dialogMirror_);
+    }
+    const WindowState& about = program_->form7.window;
+    if (about.loaded && about_ == nullptr) {
+        about_ = new AboutWindow(*this);
+        aboutMirror_ = kNothingMirrored;
+    } else if (!about.loaded && about_ != nullptr) {
+        DestroyWindow(FormId::About);
+    }
+    if (about_ != nullptr) {
+        SyncWindow(*about_, about, aboutMirror_);
+    }
+    syncing_ = false;
+}
+
+}  // namespace ortelo::qt

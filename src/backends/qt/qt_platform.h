@@ -1,0 +1,129 @@
+#pragma once
+// The native Linux backend on Qt Widgets: the ruler window, the dialog and its controls, the About box, the
+// notification icon. Native events become calls of the core's handlers; after each, the core's window and
+// control state is mirrored into the widgets.
+
+#include <QCursor>
+#include <QFont>
+#include <QIcon>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <string>
+
+#include "backends/qt/qt_canvas.h"
+#include "core/forms.h"
+#include "core/platform.h"
+
+class QSystemTrayIcon;
+class QWidget;
+
+namespace ortelo {
+class Program;
+}
+
+namespace ortelo::qt {
+
+class RulerWindow;
+class DialogWindow;
+class AboutWindow;
+
+class QtPlatform : public Platform {
+  public:
+    // The program's arguments after its name, as the application object left them.
+    explicit QtPlatform(QStringList arguments);
+    ~QtPlatform();
+    QtPlatform(const QtPlatform&) = delete;
+    QtPlatform& operator=(const QtPlatform&) = delete;
+
+    // Creates the windows, hidden, for the program that is about to start.
+    void Attach(Program& program);
+    int Run();
+
+    Single ScreenWidth() override;
+    Single ScreenHeight() override;
+    Single TwipsPerPixelX() override { return twipsPerPixelX_; }
+    Single TwipsPerPixelY() override { return twipsPerPixelY_; }
+    char DecimalSeparator() override;
+    std::string CommandLineArgument() override;
+    FrameExtent FrameOf(FormId form) override;
+    void SetTopmost(FormId form) override;
+    void SetRulerShape(const PointL (&corners)[4]) override;
+    Canvas& RulerCanvas() override { return canvas_; }
+    void SetFocus(FormId form, int controlId) override;
+    void Refresh(FormId form) override;
+    int PopupMenu(FormId owner, const Menu& menu) override;
+    void Activate(FormId form) override;
+    void RunModal(FormId form) override;
+    void ShowWarning(std::string_view text, std::string_view title) override;
+    std::string AppFolder() override;
+    std::string ExeName() override;
+    Version AppVersion() override;
+    std::string UpperCase(std::string_view text) override;
+    bool FileExists(const std::string& path) override;
+    void StartProcess(const std::string& application, const std::string& commandLine) override;
+    void TrayAdd(std::string_view tip) override;
+    void TrayDelete() override;
+    void Quit() override;
+
+    // Runs a core handler, then brings the widgets in line with what it changed.
+    void Dispatch(const std::function<void()>& handler);
+
+    Program& program() { return *program_; }
+    bool syncing() const { return syncing_; }
+    Single ToTwipsX(double pixels) const { return ToSingle(pixels * twipsPerPixelX_); }
+    Single ToTwipsY(double pixels) const { return ToSingle(pixels * twipsPerPixelY_); }
+    int ToPixelsX(double twips) const;
+    int ToPixelsY(double twips) const;
+    const QCursor& RotateCursor() const { return rotateCursor_; }
+    const QIcon& Icon() const { return icon_; }
+    // The fonts the windows were designed with, at their sizes in points, in the system's UI face.
+    QFont UiFont(double points, bool bold = false, bool underline = false) const;
+    // The ruler's face in the part `area` (pixels) of the window, where the shape lets it show.
+    void PaintRuler(QPainter& painter, const QRect& area) const;
+    // The screen's size or pixel size changed.
+    void ReadScreenScale();
+
+    // The windows, for the tests that look at them.
+    RulerWindow* ruler() const { return ruler_; }
+    DialogWindow* dialog() const { return dialog_; }
+    AboutWindow* about() const { return about_; }
+    bool TrayReachable() const;
+
+  private:
+    QWidget* WidgetOf(FormId form) const;
+    void Sync();
+    void SyncWindow(QWidget& window, const WindowState& state, WindowState& mirrored);
+    void DestroyWindow(FormId form);
+    // The program's own file as the core names it: its folder, "\", the base name in capitals, ".EXE".
+    std::string OwnFileAsNamed();
+
+    QStringList arguments_;
+    QString ownPath_;  // this program's file, resolved once at the start
+    Program* program_ = nullptr;
+    RulerWindow* ruler_ = nullptr;
+    DialogWindow* dialog_ = nullptr;
+    AboutWindow* about_ = nullptr;
+    QSystemTrayIcon* tray_ = nullptr;
+    bool trayMissingSaid_ = false;
+    QIcon icon_;
+    QCursor rotateCursor_;
+    QString uiFamily_;
+    Single twipsPerPixelX_ = 15;
+    Single twipsPerPixelY_ = 15;
+    QRect screen_;  // the primary screen, in pixels
+    QtCanvas canvas_;
+    QRect shapeBounds_;
+    bool repaintDue_ = false;
+    bool syncing_ = false;
+    bool quitting_ = false;
+    // What the widgets were last given; a window just made is hidden and not yet placed.
+    static constexpr WindowState kNothingMirrored{true, false, true, -1, -1, -1, -1};
+    WindowState rulerMirror_ = kNothingMirrored;
+    WindowState dialogMirror_ = kNothingMirrored;
+    WindowState aboutMirror_ = kNothingMirrored;
+};
+
+}  // namespace ortelo::qt

@@ -1,0 +1,145 @@
+#include "backends/qt/ruler_window.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "app/program.h"
+#include "backends/qt/input_words.h"
+#include "backends/qt/qt_platform.h"
+
+namespace ortelo::qt {
+
+RulerWindow::RulerWindow(QtPlatform& platform)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint), platform_(platform) {
+    setWindowTitle(QStringLiteral("Form1"));
+    setWindowIcon(platform.Icon());
+    // The paint fills what can show itself; the system need not clear the screen-sized window first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    // Moves without a button matter too: the pointer shape and a mark being placed follow them.
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void RulerWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    platform_.PaintRuler(painter, event->rect());
+}
+
+void RulerWindow::mousePressEvent(QMouseEvent* event) {
+    OnPointer(Action::Down, event);
+}
+
+void RulerWindow::mouseReleaseEvent(QMouseEvent* event) {
+    OnPointer(Action::Up, event);
+}
+
+void RulerWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+    OnPointer(Action::DoubleClick, event);
+}
+
+void RulerWindow::mouseMoveEvent(QMouseEvent* event) {
+    OnPointer(Action::Move, event);
+}
+
+void RulerWindow::OnPointer(Action action, QMouseEvent* event) {
+    Form3& ruler = platform_.program().form3;
+    const QPoint at = event->position().toPoint();
+    // The window starts at the screen's origin, so its pixels are screen pixels.
+    const Single x = platform_.ToTwipsX(at.x());
+    const Single y = platform_.ToTwipsY(at.y());
+    const Integer shift = ShiftOf(event->modifiers());
+    const Integer button = ButtonOf(event->button());
+    if (action != Action::Move && button == 0) {
+        return;  // a button the ruler has no use for
+    }
+    // A second left press in quick succession is the double-click; the other buttons' second presses stay
+    // presses, as on Windows.
+    if (action == Action::DoubleClick && button != LeftButton) {
+        action = Action::Down;
+    }
+    platform_.Dispatch([&] {
+        switch (action) {
+            case Action::Down:
+                ruler.PointerDown(button, shift, x, y);
+                break;
+            case Action::Up:
+                ruler.PointerUp(button, shift, x, y);
+                break;
+            case Action::DoubleClick:
+                ruler.PointerDoubleClick(x, y);
+                break;
+            case Action::Move:
+                ruler.PointerMove(ButtonsOf(event->buttons()), shift, x, y);
+                break;
+        }
+    });
+    if (platform_.ruler() != this) {
+        return;  // the ruler was closed from its menu
+    }
+    // While a button is held the X server keeps the pointer with this window (its implicit grab), also
+    // outside the shape, until the last release: the core's capture needs nothing more.
+    if (action == Action::Down && (button == LeftButton || button == MiddleButton)) {
+        activateWindow();  // the keys act on the ruler that was last clicked
+    }
+    UpdateCursor(at);
+}
+
+void RulerWindow::UpdateCursor(QPoint at) {
+    const Cursor shape = platform_.program().form3.CursorAt(platform_.ToTwipsX(at.x()), platform_.ToTwipsY(at.y()));
+    if (shape == shown_) {
+        return;
+    }
+    shown_ = shape;
+    switch (shape) {
+        case Cursor::Rotate:
+            setCursor(platform_.RotateCursor());
+            break;
+        case Cursor::SizeNorthSouth:
+            setCursor(Qt::SizeVerCursor);
+            break;
+        case Cursor::SizeWestEast:
+            setCursor(Qt::SizeHorCursor);
+            break;
+        default:
+            unsetCursor();
+            break;
+    }
+}
+
+void RulerWindow::keyPressEvent(QKeyEvent* event) {
+    OnKey(true, event);
+}
+
+void RulerWindow::keyReleaseEvent(QKeyEvent* event) {
+    // X repeats a held key as release and press pairs; Windows repeats only the press.
+    if (!event->isAutoRepeat()) {
+        OnKey(false, event);
+    }
+}
+
+void RulerWindow::OnKey(bool down, QKeyEvent* event) {
+    Form3& ruler = platform_.program().form3;
+    const Integer keyCode = KeyCodeOf(event->key());
+    const Integer shift = ShiftOf(event->modifiers(), event->key(), down);
+    if (down) {
+        platform_.Dispatch([&] { ruler.Form_KeyDown(keyCode, shift); });
+    } else {
+        platform_.Dispatch([&] { ruler.Form_KeyUp(keyCode, shift); });
+    }
+    if (platform_.ruler() == this) {
+        UpdateCursor(mapFromGlobal(QCursor::pos()));  // R may have switched the mode's pointer
+    }
+}
+
+// A close from the window manager is the ruler's close request: only this window closes.
+void RulerWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    platform_.Dispatch([this] { platform_.program().Unload(FormId::Ruler); });
+}
+
+}  // namespace ortelo::qt

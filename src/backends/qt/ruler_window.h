@@ -1,0 +1,39 @@
+#pragma once
+// The ruler window: a frameless tool window over the primary screen, cut to the ruler by its mask. Its
+// face comes from the canvas record; pointer and keys become the core's events.
+
+#include <QWidget>
+
+#include "ruler/form3.h"
+
+namespace ortelo::qt {
+
+class QtPlatform;
+
+class RulerWindow final : public QWidget {
+  public:
+    explicit RulerWindow(QtPlatform& platform);
+
+    // Shows the pointer shape the core asks for at that place of the window, in pixels.
+    void UpdateCursor(QPoint at);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    enum class Action { Down, Up, DoubleClick, Move };
+    void OnPointer(Action action, QMouseEvent* event);
+    void OnKey(bool down, QKeyEvent* event);
+
+    QtPlatform& platform_;
+    Cursor shown_ = Cursor::Default;
+};
+
+}  // namespace ortelo::qt

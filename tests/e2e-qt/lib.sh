@@ -1,0 +1,231 @@
+# Sourced by the native end-to-end cases. A case has an X server of its own with a window manager (openbox)
+# and, unless it asks for none, a tray host (trayer); it runs the real ortelo, drives it with xdotool, looks at
+# it with x11_probe and ends every process it started. ctest passes ORTELO_BIN, X11_PROBE and E2E_ARTIFACTS.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../wine/env.sh"  # xvfb_start, xvfb_stop
+
+E2E_CHECKS=0
+E2E_FAILED=0
+E2E_PIDS=()
+
+# qt_begin [--no-tray]: the screen, its window manager and its notification area.
+qt_begin() {
+    : "${ORTELO_BIN:?} ${X11_PROBE:?} ${E2E_ARTIFACTS:?}"
+    export LANG=${E2E_LANG:-C.UTF-8}
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+    mkdir -p "$E2E_ARTIFACTS"
+    E2E_TMP=$(mktemp -d)
+    trap qt_cleanup EXIT
+    xvfb_start 1920x1080 || exit 1
+    helper_start "the window manager runs" wm_up openbox
+    if [[ ${1:-} != --no-tray ]]; then
+        tray_host_start
+    fi
+}
+
+# helper_start DESCRIPTION READY COMMAND...: a helper of the desktop, started again when it did not come up:
+# on a loaded machine a fresh X server can refuse a client that connects early.
+helper_start() {
+    local description=$1 ready=$2 attempt tries
+    shift 2
+    for ((attempt = 0; attempt < 3; attempt++)); do
+        background "$@"
+        HELPER_PID=$!
+        for ((tries = 0; tries < 50; tries++)); do
+            "$ready" >/dev/null 2>&1 && break 2
+            kill -0 "$HELPER_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$HELPER_PID" 2>/dev/null
+    done
+    check "$description" "$ready"
+}
+
+# Before any window manager ran, xprop answers "no such atom on any window": only a window id counts.
+wm_up() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep 'window id' && kill -0 "$HELPER_PID"
+}
+
+tray_host_start() {
+    helper_start "the tray host runs" tray_host_up \
+        trayer --edge top --align right --widthtype pixel --width 100 --heighttype pixel --height 24
+    TRAY_HOST=$HELPER_PID
+}
+
+tray_host_up() {
+    viewable $(xdotool search --class '^trayer$' 2>/dev/null) && kill -0 "$HELPER_PID"
+}
+
+qt_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    xvfb_stop
+    rm -rf "$E2E_TMP"
+}
+
+# background COMMAND...: started quietly and ended with the case.
+background() {
+    "$@" </dev/null >>"$E2E_TMP/background.log" 2>&1 &
+    E2E_PIDS+=($!)
+}
+
+qt_finish() {
+    if ((E2E_FAILED > 0)) && [[ -s $E2E_TMP/background.log ]]; then
+        echo "what the window manager and the tray host said:"
+        sed 's/^/    /' "$E2E_TMP/background.log"
+    fi
+    echo "$((E2E_CHECKS - E2E_FAILED)) passed, $E2E_FAILED failed"
+    ((E2E_FAILED == 0))
+}
+
+# check DESCRIPTION COMMAND...: the command's output is shown; its exit status is the verdict.
+check() {
+    local description=$1 output status
+    shift
+    output=$("$@" 2>&1)
+    status=$?
+    E2E_CHECKS=$((E2E_CHECKS + 1))
+    if ((status == 0)); then
+        echo "ok: $description"
+    else
+        E2E_FAILED=$((E2E_FAILED + 1))
+        echo "FAILED: $description"
+    fi
+    [[ -n $output ]] && sed 's/^/    /' <<<"$output"
+    return "$status"
+}
+
+# wait_for DESCRIPTION TENTHS COMMAND...: a bounded wait for what a step does, then its check.
+wait_for() {
+    local description=$1 tenths=$2 tries
+    shift 2
+    for ((tries = 1; tries < tenths; tries++)); do
+        "$@" >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    check "$description" "$@"
+}
+
+# The same, for a state that must end: the command must stop succeeding.
+not() {
+    ! "$@"
+}
+
+# ruler_start [ARGUMENT...]: starts the ruler with these arguments; RULER is its window, RULER_PID its process.
+ruler_start() {
+    "$ORTELO_BIN" "$@" </dev/null >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
+    RULER_PID=$!
+    E2E_PIDS+=("$RULER_PID")
+    wait_for "the ruler is shown" 100 visible_window '^Form1$'
+    RULER=$(first_window '^Form1$')
+}
+
+# The viewable windows of that name. xdotool's own --onlyvisible can crash on a window that goes away while it
+# looks, so each window found is asked on its own.
+visible_window() {
+    viewable $(xdotool search --name "$1" 2>/dev/null)
+}
+
+# The first of them; fails when there is none.
+first_window() {
+    local windows
+    windows=$(visible_window "$1") || return 1
+    echo "${windows%%$'\n'*}"
+}
+
+viewable() {
+    local window found=1
+    for window in "$@"; do
+        if xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+            echo "$window"
+            found=0
+        fi
+    done
+    return "$found"
+}
+
+# The ruler's shape and face are those the core gives for the same start and input: expect STEP...
+# (steps as x11_probe reads them), with RULER_ARG the command line. Waits for the last input to take effect.
+expect() {
+    wait_for "the ruler's shape and face after: ${*:-start}" 50 "$X11_PROBE" expect "$RULER" --arg "${RULER_ARG:-}" "$@"
+}
+
+# shot NAME: a screenshot of the whole screen into the artifacts.
+shot() {
+    import -window root "$E2E_ARTIFACTS/qt-$1.png"
+}
+
+# The program's viewable windows (found by their class: Qt names its menus and icon in _NET_WM_NAME only).
+# With --maxdepth 1 those that stand on the root, unmanaged: its open popup menus.
+own_windows() {
+    viewable $(xdotool search "$@" --class '^ortelo$' 2>/dev/null)
+}
+
+popup_open() {
+    own_windows --maxdepth 1
+}
+
+# The program's window inside the tray host's panel: its notification icon.
+tray_icon() {
+    xwininfo -root -tree | awk '
+        /\("panel" "trayer"\)/ { match($0, /^ */); depth = RLENGTH; inPanel = 1; next }
+        inPanel { match($0, /^ */); if (RLENGTH <= depth) inPanel = 0 }
+        inPanel && /\("ortelo" "ortelo"\)/ { print $1; found = 1; exit }
+        END { exit !found }'
+}
+
+tray_click() {
+    xdotool mousemove --window "$(tray_icon | head -n 1)" 11 11 click "$1"
+}
+
+# screen_bare X Y WIDTH HEIGHT: that part of the screen shows the bare black root, nothing of a ruler.
+screen_bare() {
+    local mean
+    mean=$(import -window root -crop "$3x$4+$1+$2" -format '%[fx:int(255*mean)]' info:) || return 1
+    echo "mean grey $mean"
+    ((mean < 8))
+}
+
+# The icon's pixels in the tray host: a picture of several colours, not an empty slot.
+icon_painted() {
+    local colours
+    colours=$(import -window "$(tray_icon)" -format %k info:) || return 1
+    echo "$colours colours"
+    ((colours >= 4))
+}
+
+# A second press on the icon within Qt's double-click time (400 ms) would be a double-click, which the ruler
+# leaves alone as on Windows: presses meant one by one wait longer than that.
+DOUBLE_CLICK_PAUSE=0.6
+
+process_ended() {
+    ! kill -0 "$1" 2>/dev/null
+}
+
+# program_ends DESCRIPTION: the ruler's process ends soon, and with exit status 0.
+program_ends() {
+    local status="none: it still runs"
+    wait_for "$1" 30 process_ended "$RULER_PID"
+    if process_ended "$RULER_PID"; then
+        wait "$RULER_PID"
+        status=$?
+    fi
+    check "with exit status 0" test "$status" = 0
+}
+
+# ruler_menu X Y KEYS...: the ruler's menu opened by a right click there and worked with the keys.
+ruler_menu() {
+    xdotool mousemove "$1" "$2" click 3
+    shift 2
+    wait_for "the ruler's menu is open" 30 popup_open
+    xdotool key "$@"
+}
+
+# tray_menu KEYS...: the icon's menu, worked with the keys.
+tray_menu() {
+    tray_click 3
+    wait_for "the icon's menu is open" 30 popup_open
+    xdotool key "$@"
+}

@@ -1,0 +1,26 @@
+#!/bin/bash
+# A desktop with no notification area: one line on the error stream, and Скрыть disabled in the ruler's menu
+# so that the ruler cannot be hidden beyond reach; a tray host that comes later takes the icon and enables it.
+source "$(dirname "$0")/lib.sh"
+qt_begin --no-tray
+ruler_start
+sleep 1
+check "one line on the error stream says so" test "$(grep -c 'no notification area' "$E2E_TMP/stderr")" -eq 1
+
+# From the bottom of the menu: Выход, Скрыть, О Программе...; the keys walk past a disabled item.
+ruler_menu 900 540 Up Up
+shot no-tray-menu
+xdotool key Return
+wait_for "Скрыть is passed over: the About box opens" 30 visible_window '^О Программе'
+check "the ruler stays shown" visible_window '^Form1$'
+xdotool key Return
+wait_for "the About box closes" 30 not visible_window '^О Программе'
+
+tray_host_start
+wait_for "a tray host started later takes the icon" 50 tray_icon
+ruler_menu 900 540 Up Up Return
+wait_for "now Скрыть hides the ruler" 30 not visible_window '^Form1$'
+tray_click 1
+wait_for "and the icon shows it again" 30 visible_window '^Form1$'
+expect
+qt_finish
