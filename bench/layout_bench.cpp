@@ -1,65 +1,157 @@
-// What one pointer move costs the core: the layout (shape, face, marks) and the rewrite of the dialog's fields.
+// What the core costs per event, on the fake platform: a move of a moving drag and of a turning drag (the layout
+// with its shape, face and marks, and the rewrite of the dialog's fields), a repaint, a start, and the events
+// of the worst state the dialog can reach.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
-#include "backends/fake/fake_platform.h"
 #include "app/program.h"
+#include "backends/fake/fake_platform.h"
+#include "core/input.h"
 
 namespace ortelo {
 namespace {
 
-void LayoutAsAMoveDoes(benchmark::State& state, Long scalePercent, bool diagonalLength, int marks = 0) {
+// A started program whose canvas only counts, so that the figures are the core's and not the record's.
+struct Started {
+    Started() : program(platform) {
+        platform.canvas.recording = false;
+        program.Start();
+    }
+
     FakePlatform platform;
-    platform.canvas.recording = false;
-    Program program(platform);
-    program.Start();
+    Program program;
     Module1& m = program.m;
-    m.ScalePercent = scalePercent;
-    if (diagonalLength) {
-        m.RulerLength = ToSingle(std::hypot(platform.ScreenWidth(), platform.ScreenHeight()));
-        m.VertexX = 0;
-        m.VertexY = 0;
-        m.RulerAngle = ToSingle(-std::atan2(platform.ScreenHeight(), platform.ScreenWidth()) * 180 / kPi);
-    }
+    Form3& ruler = program.form3;
+    Form2& dialog = program.form2;
+};
+
+// The scale at 1 % along the screen's diagonal: the most ticks and labels a ruler on the screen can show.
+void LayDiagonal(Started& s) {
+    s.dialog.Text2.SetText("1");
+    const double width = s.platform.ScreenWidth();
+    const double height = s.platform.ScreenHeight();
+    s.m.RulerLength = ToSingle(std::hypot(width, height));
+    s.m.VertexX = 0;
+    s.m.VertexY = ToSingle(height);
+    s.m.RulerAngle = ToSingle(std::atan2(height, width) * 180 / kPi);
+    s.ruler.MeRotate1(s.m.RulerLength, s.m.RulerWidth, s.m.RulerAngle, s.m.VertexX, s.m.VertexY);
+    s.ruler.SaveNew();
+}
+
+// Marks dropped with Shift and a click at as many places along the ruler.
+void DropMarks(Started& s, int marks) {
     for (int i = 0; i < marks; ++i) {
-        program.form3.Form_KeyDown(16, 1);
-        program.form3.Form_MouseMove(0, 1, ToSingle(m.VertexX + i % 5000), m.VertexY);
-        program.form3.Form_KeyUp(16, 0);
-        program.form3.Form_KeyDown(16, 1);
-        program.form3.Form_MouseDown(1, 1, ToSingle(m.VertexX + i % 5000), m.VertexY);
+        const Single x = ToSingle(s.m.VertexX + i % 5000);
+        s.ruler.Form_KeyDown(KeyShift, ShiftMask);
+        s.ruler.Form_MouseMove(0, ShiftMask, x, s.m.VertexY);
+        s.ruler.Form_MouseDown(LeftButton, ShiftMask, x, s.m.VertexY);
+        s.ruler.Form_KeyUp(KeyShift, 0);
     }
-    // A rotate drag: each move turns the ruler a little about its vertex and lays it out afresh.
-    program.form2.MnuFileRotate_Click();
-    program.form3.SaveNew();
+}
+
+void CountLines(benchmark::State& state, const Started& s) {
+    state.counters["lines"] =
+        benchmark::Counter(static_cast<double>(s.platform.canvas.lines), benchmark::Counter::kAvgIterations);
+}
+
+enum Layout { Start, Diagonal };
+
+void Prepare(Started& s, benchmark::State& state) {
+    if (state.range(0) == Diagonal) {
+        LayDiagonal(s);
+    }
+    DropMarks(s, static_cast<int>(state.range(1)));
+    s.platform.canvas.lines = 0;
+}
+
+// A left drag in Move mode, back and forth along a line: the vertex moves, the ruler does not turn.
+void BM_MovingDragMove(benchmark::State& state) {
+    Started s;
+    Prepare(s, state);
+    const Single x = ToSingle(s.m.VertexX + 1000.0);
+    const Single y = ToSingle(s.m.VertexY + 500.0);
+    s.ruler.PointerDown(LeftButton, 0, x, y);
+    long move = 0;
+    for (auto _ : state) {
+        const double offset = 15.0 * (++move % 200);
+        s.ruler.PointerMove(LeftButton, 0, ToSingle(x + offset), y);
+    }
+    CountLines(state, s);
+}
+BENCHMARK(BM_MovingDragMove)->ArgsProduct({{Start, Diagonal}, {0, 10000}});
+
+// A left drag in Rotate mode round the vertex: every move turns the ruler.
+void BM_TurningDragMove(benchmark::State& state) {
+    Started s;
+    Prepare(s, state);
+    s.dialog.MnuFileRotate_Click();
     const double radius = 3000;
-    program.form3.Form_MouseDown(1, 0, ToSingle(m.SavedX + radius), m.SavedY);
+    s.ruler.PointerDown(LeftButton, 0, ToSingle(s.m.SavedX + radius), s.m.SavedY);
     double turn = 0;
     for (auto _ : state) {
         turn += 0.001;
-        program.form3.Form_MouseMove(1, 0, ToSingle(m.SavedX + radius * std::cos(turn)),
-                                     ToSingle(m.SavedY - radius * std::sin(turn)));
+        s.ruler.PointerMove(LeftButton, 0, ToSingle(s.m.SavedX + radius * std::cos(turn)),
+                            ToSingle(s.m.SavedY - radius * std::sin(turn)));
     }
-    state.counters["lines"] =
-        benchmark::Counter(static_cast<double>(platform.canvas.lines), benchmark::Counter::kAvgIterations);
+    CountLines(state, s);
 }
+BENCHMARK(BM_TurningDragMove)->ArgsProduct({{Start, Diagonal}, {0, 10000}});
 
-void BM_MoveDefaultRuler(benchmark::State& state) {
-    LayoutAsAMoveDoes(state, 100, false);
+// The window asks for its face again (shown, uncovered): the face is drawn from the state.
+void BM_Repaint(benchmark::State& state) {
+    Started s;
+    Prepare(s, state);
+    for (auto _ : state) {
+        s.ruler.Form_Paint();
+    }
+    CountLines(state, s);
 }
-BENCHMARK(BM_MoveDefaultRuler);
+BENCHMARK(BM_Repaint)->ArgsProduct({{Start, Diagonal}, {0}});
 
-void BM_MoveWorstCase(benchmark::State& state) {
-    LayoutAsAMoveDoes(state, 1, true);
+// The program from nothing to its first face: both windows loaded, the ruler laid out, the icon added.
+void BM_Start(benchmark::State& state) {
+    for (auto _ : state) {
+        Started s;
+        benchmark::DoNotOptimize(s.ruler.CornerTw);
+    }
 }
-BENCHMARK(BM_MoveWorstCase)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Start);
 
-// The whole of a rotate drag's move, marks included: they are laid out again at every move.
-void BM_MoveWithMarks(benchmark::State& state) {
-    LayoutAsAMoveDoes(state, 100, false, static_cast<int>(state.range(0)));
+// The worst state the dialog reaches: the vertex a million centimetres left of the screen (applied), a length
+// of 99,999,999 cm typed but not applied, 1 %. Then an arrow, a moving-drag move or a unit switch.
+enum WorstEvent { Arrow, DragMove, UnitSwitch };
+
+void BM_WorstState(benchmark::State& state) {
+    Started s;
+    s.dialog.Text2.SetText("1");
+    s.dialog.Text1[2].SetText("-1000000");
+    s.dialog.Command2_Click();
+    s.dialog.Text1[0].SetText("99999999");
+    const Single y = ToSingle(s.m.VertexY + 500.0);
+    if (state.range(0) == DragMove) {
+        s.ruler.PointerDown(LeftButton, 0, 1000, y);
+    }
+    s.platform.canvas.lines = 0;
+    long event = 0;
+    for (auto _ : state) {
+        ++event;
+        switch (state.range(0)) {
+            case Arrow:
+                s.ruler.Form_KeyDown(event % 2 == 0 ? KeyLeft : KeyRight, 0);
+                break;
+            case DragMove:
+                s.ruler.PointerMove(LeftButton, 0, ToSingle(1000.0 + 15 * (event % 200)), y);
+                break;
+            default:
+                s.dialog.SelectOption1(static_cast<int>(event % 2));
+                break;
+        }
+    }
+    CountLines(state, s);
 }
-BENCHMARK(BM_MoveWithMarks)->Arg(0)->Arg(100)->Arg(1000)->Arg(32767);
+BENCHMARK(BM_WorstState)->Arg(Arrow)->Arg(DragMove)->Arg(UnitSwitch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ortelo

@@ -1,8 +1,9 @@
 // floor: what any ruler must make the platform do per pointer move, and nothing more, so that the ruler's own
 // cost can be told from the platform's. A full-screen popup cut to a 10 x 2 cm bar; a left drag moves it, or,
-// after R, turns it about its vertex; each move sets a new 4-point shape and repaints a face of 220 lines and
-// 11 labels once, off screen over the shape's bounding box. It follows the same drag as the ruler does, so
-// move_driver measures both alike (--class OrteloFloor).
+// after R, turns it about its vertex; each move sets a new 4-point shape and repaints its whole face of 220
+// lines and 11 labels once, off screen over the shape's bounding box. It follows the same drag as the ruler
+// does, so move_driver measures both alike (--class OrteloFloor). `floor LENGTH ANGLE X Y` starts it as a bar
+// of that length in pixels, at that angle in degrees, with its vertex at that pixel.
 
 #include <windows.h>
 
@@ -10,13 +11,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwchar>
 
 namespace {
 
 constexpr wchar_t kClass[] = L"OrteloFloor";
 constexpr double kPi = 3.14159265358979;
-constexpr double kLength = 378;  // 10 cm at 96 DPI, in pixels
-constexpr double kWidth = 76;    // 2 cm
+constexpr double kStartLength = 378;  // 10 cm at 96 DPI, in pixels
+constexpr double kWidth = 76;         // 2 cm
 constexpr int kTicksPerEdge = 108;
 constexpr int kLabels = 11;
 
@@ -32,6 +34,7 @@ struct State {
     POINT down{};
     bool dragging = false;
     bool turning = false;
+    double length = kStartLength;
     RECT bounds{};
     HDC buffer = nullptr;
     HFONT font = nullptr;
@@ -44,8 +47,11 @@ POINT At(const Bar& bar, double along, double across) {
 }
 
 void Shape(HWND window) {
-    const POINT corners[4] = {At(state.bar, 0, 0), At(state.bar, kLength, 0), At(state.bar, kLength, kWidth),
-                              At(state.bar, 0, kWidth)};
+    // A polygon's region leaves out its right and bottom edges: one pixel more holds the whole outline.
+    const double length = state.length + 1;
+    const double width = kWidth + 1;
+    const POINT corners[4] = {At(state.bar, 0, 0), At(state.bar, length, 0), At(state.bar, length, width),
+                              At(state.bar, 0, width)};
     RECT bounds{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
     for (const POINT& corner : corners) {
         bounds = {std::min(bounds.left, corner.x), std::min(bounds.top, corner.y), std::max(bounds.right, corner.x),
@@ -57,6 +63,9 @@ void Shape(HWND window) {
         return;
     }
     state.bounds = bounds;
+    // Under Wine the new shape invalidates only the strip it uncovers, but every tick and label has moved: the
+    // whole face is painted again, once, by the UpdateWindow that follows.
+    InvalidateRect(window, nullptr, FALSE);
 }
 
 void Paint(HDC target) {
@@ -71,7 +80,7 @@ void Paint(HDC target) {
         const double from = edge == 0 ? 0 : kWidth;
         const double towards = edge == 0 ? 1 : -1;
         for (int tick = 0; tick < kTicksPerEdge; ++tick) {
-            const double along = kLength * tick / kTicksPerEdge;
+            const double along = state.length * tick / kTicksPerEdge;
             const double reach = tick % 10 == 0 ? 12 : tick % 5 == 0 ? 8 : 5;
             const POINT a = At(state.bar, along, from);
             const POINT b = At(state.bar, along, from + towards * reach);
@@ -79,13 +88,13 @@ void Paint(HDC target) {
             LineTo(dc, b.x, b.y);
         }
     }
-    const POINT outline[5] = {At(state.bar, 0, 0), At(state.bar, kLength, 0), At(state.bar, kLength, kWidth),
+    const POINT outline[5] = {At(state.bar, 0, 0), At(state.bar, state.length, 0), At(state.bar, state.length, kWidth),
                               At(state.bar, 0, kWidth), At(state.bar, 0, 0)};
     Polyline(dc, outline, 5);
     for (int label = 0; label < kLabels; ++label) {
         wchar_t text[4];
         const int length = wsprintfW(text, L"%d", label);
-        const POINT at = At(state.bar, kLength * label / (kLabels - 1), 16);
+        const POINT at = At(state.bar, state.length * label / (kLabels - 1), 16);
         TextOutW(dc, at.x, at.y, text, length);
     }
     SetViewportOrgEx(dc, 0, 0, nullptr);
@@ -151,7 +160,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 // A buffer that holds the face at any angle, made once: its diagonal is the most the bounding box can span.
 void MakeBuffer() {
-    const int side = static_cast<int>(std::ceil(std::hypot(kLength, kWidth))) + 2;
+    const int side = static_cast<int>(std::ceil(std::hypot(state.length, kWidth))) + 2;
     HDC screen = GetDC(nullptr);
     state.buffer = CreateCompatibleDC(screen);
     SelectObject(state.buffer, CreateCompatibleBitmap(screen, side, side));
@@ -166,7 +175,7 @@ void MakeBuffer() {
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = WindowProc;
@@ -178,9 +187,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
     HWND window = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kClass, L"floor", WS_POPUP, 0, 0, screenWidth,
                                   screenHeight, nullptr, nullptr, instance, nullptr);
-    MakeBuffer();
-    state.bar.x = std::round((screenWidth - kLength) / 2);
+    state.bar.x = std::round((screenWidth - state.length) / 2);
     state.bar.y = std::round((screenHeight - kWidth) / 2);
+    // A bar of another length, angle and place, the ruler's in the state being compared.
+    double degrees = 0;
+    if (std::swscanf(commandLine, L"%lf %lf %lf %lf", &state.length, &degrees, &state.bar.x, &state.bar.y) == 4) {
+        state.bar.angle = degrees * kPi / 180;
+    }
+    MakeBuffer();
     Shape(window);
     ShowWindow(window, SW_SHOW);
     MSG message;

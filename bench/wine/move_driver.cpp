@@ -2,7 +2,7 @@
 // move costs it: the wall time until its handler returned, the process's CPU time, and its memory.
 //
 //   move_driver [--desktop NAME] [--class NAME] [--wait SECONDS] [--every K] [--max-seconds S]
-//               [--proc-stat PATH] move|turn MOVES
+//               [--proc-stat PATH] [--set ID=TEXT]... [--apply] [--marks N] move|turn MOVES
 //
 //   move   a left drag back and forth along a horizontal line through the middle of the ruler
 //   turn   R first, for Rotate mode, then a left drag around a circle about the vertex, the left end of the
@@ -11,6 +11,9 @@
 //   --max-seconds S  stop early when the moves have taken S seconds; the report says how many were made
 //   --proc-stat PATH the process's CPU time from this Linux /proc/PID/stat (as Z:\proc\PID\stat): under Wine,
 //                    GetProcessTimes answers with the caller's own times whichever process it is asked about
+//   --set ID=TEXT    before the drag, the text of the parameters dialog's field ID, as typed (in the given order)
+//   --apply          then the dialog's "Применить"
+//   --marks N        then N marks dropped with Shift and a click along the ruler's middle
 //
 // One figure a line, "name value". Exit status: 0 measured, 1 the window or the drag failed, 2 a wrong command line.
 
@@ -43,6 +46,9 @@ struct Options {
     const wchar_t* procStat = nullptr;
     bool turn = false;
     long moves = 0;
+    std::vector<std::pair<int, const wchar_t*>> texts;
+    bool apply = false;
+    long marks = 0;
 };
 
 bool Parse(int argc, wchar_t** argv, Options& options) {
@@ -62,6 +68,13 @@ bool Parse(int argc, wchar_t** argv, Options& options) {
             options.maxSeconds = std::wcstod(value, nullptr);
         } else if (std::wcscmp(name, L"--proc-stat") == 0) {
             options.procStat = value;
+        } else if (std::wcscmp(name, L"--set") == 0 && std::wcschr(value, L'=') != nullptr) {
+            options.texts.emplace_back(std::wcstol(value, nullptr, 10), std::wcschr(value, L'=') + 1);
+        } else if (std::wcscmp(name, L"--apply") == 0) {
+            options.apply = true;
+            --i;  // takes no value
+        } else if (std::wcscmp(name, L"--marks") == 0) {
+            options.marks = std::wcstol(value, nullptr, 10);
         } else {
             return false;
         }
@@ -218,7 +231,49 @@ void Report(std::vector<double>& wallMs,
     std::printf("region_box %ld,%ld,%ld,%ld\n", shape.box.left, shape.box.top, shape.box.right, shape.box.bottom);
 }
 
-int Drag(const Options& options, HWND window, HANDLE process, const RECT& start) {
+constexpr int kApplyButton = 1021;
+
+// Brings the ruler into the state the options ask for: the dialog's fields typed into and applied, then marks.
+bool Prepare(const Options& options, HWND window) {
+    if (!options.texts.empty() || options.apply) {
+        HWND dialog = FindWindowW(L"OrteloParams", nullptr);
+        if (dialog == nullptr) {
+            std::printf("FAIL no parameters dialog\n");
+            return false;
+        }
+        for (const auto& [id, text] : options.texts) {
+            SendMessageW(GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+        }
+        if (options.apply) {
+            SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kApplyButton, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(dialog, kApplyButton)));
+        }
+    }
+    const Shape shape = ShapeOf(window);
+    const POINT from{shape.box.left, shape.box.top};
+    const POINT to{shape.box.right, shape.box.bottom};
+    for (long mark = 0; mark < options.marks; ++mark) {
+        // Spread along the box's diagonal, which a ruler along the screen's diagonal follows too.
+        const double along = 0.1 + 0.8 * static_cast<double>(mark % 1000) / 1000;
+        const POINT at{from.x + std::lround((to.x - from.x) * along), from.y + std::lround((to.y - from.y) * along)};
+        SendMessageW(window, WM_KEYDOWN, VK_SHIFT, 1);
+        if (!Send(window, WM_MOUSEMOVE, MK_SHIFT, at) || !Send(window, WM_LBUTTONDOWN, MK_SHIFT | MK_LBUTTON, at) ||
+            !Send(window, WM_LBUTTONUP, MK_SHIFT, at)) {
+            std::printf("FAIL mark %ld was not made\n", mark);
+            return false;
+        }
+        SendMessageW(window, WM_KEYUP, VK_SHIFT, 1 | (1u << 30) | (1u << 31));
+    }
+    return true;
+}
+
+int Drag(const Options& options, HWND window, HANDLE process, RECT start) {
+    if (!Prepare(options, window)) {
+        return kFail;
+    }
+    if (!options.texts.empty() || options.apply || options.marks > 0) {
+        start = ShapeOf(window).box;
+    }
     const POINT vertex{start.left, start.top};
     const POINT press{(start.left + start.right) / 2, (start.top + start.bottom) / 2};
     if (options.turn) {
@@ -227,6 +282,10 @@ int Drag(const Options& options, HWND window, HANDLE process, const RECT& start)
         PostMessageW(window, WM_KEYUP, 'R', 1 | (0x13 << 16) | (3u << 30));
         WaitForInputIdle(process, kHandlerTimeoutMs);
     }
+    // The system's own pointer, parked where no drag comes: when a window moves under it, the system tells the
+    // window where it is, with no button held, and the ruler would take that for the end of its drag.
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+    Sleep(500);  // the news of the parking reaches the windows before the drag begins
     const Memory before = MemoryOf(process);
     if (!Send(window, WM_LBUTTONDOWN, MK_LBUTTON, press)) {
         std::printf("FAIL the press was not handled\n");
@@ -286,7 +345,8 @@ int wmain(int argc, wchar_t** argv) {
     if (!Parse(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: move_driver [--desktop NAME] [--class NAME] [--wait SECONDS] [--every K] "
-                     "[--max-seconds S] [--proc-stat PATH] move|turn MOVES\n");
+                     "[--max-seconds S] [--proc-stat PATH] [--set ID=TEXT]... [--apply] [--marks N] "
+                     "move|turn MOVES\n");
         return kUsage;
     }
     RECT start{};

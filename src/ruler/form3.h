@@ -60,6 +60,8 @@ class Form3 final : public RulerOperations {
     // The monitors' layout, size or pixel size changed (a monitor added or removed, another DPI, another
     // resolution).
     void Form_ScreenChanged();
+    // The window needs its face on the screen again: it draws the current state, whatever it last drew.
+    void Form_Paint();
     void Form_MouseDown(Integer Button, Integer Shift, Single X, Single Y);
     void Form_MouseMove(Integer Button, Integer Shift, Single X, Single Y);
     void Form_MouseUp(Integer Button, Integer Shift, Single X, Single Y);

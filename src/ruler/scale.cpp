@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ruler/form3.h"
+#include "ruler/scale_walk.h"
 
 namespace ortelo {
 
@@ -48,6 +49,10 @@ VisibleSpan SpanOnScreen(const PointL& vertex, Single s, Single c, const Virtual
 
 }  // namespace
 
+void Form3::Form_Paint() {
+    MePaint1();
+}
+
 void Form3::MePaint1() {
     Platform& platform = session_.platform;
     Canvas& canvas = platform.RulerCanvas();
@@ -68,23 +73,24 @@ void Form3::MePaint1() {
     const Single majorStep = ToSingle(static_cast<double>(minorStep) * kDivisions);
     const Single end = m.RulerLength;
 
-    // The passes follow each other in Single steps exactly as they always have, but only those that can show
-    // are drawn, and the loop stops where nothing more can show or where the Single position stops advancing:
-    // a huge length no longer runs for ever.
+    // Only the passes that can show are drawn. The first of them is found by following the Single roundings of
+    // the walk from the vertex without drawing, and the drawing stops where nothing more can show or where the
+    // Single position stops advancing: a huge length or a far vertex costs no more than a short ruler.
     const VisibleSpan span = SpanOnScreen(CornerTw[0], s, c, screens_, std::fabs(majorStep) + kLabelReach);
     if (!std::isfinite(span.low) || !std::isfinite(span.high) || !std::isfinite(majorStep) || majorStep == 0) {
         return;
     }
     const bool forward = majorStep > 0;
-    Single x = 0;
-    for (long long k = 0; forward ? x <= end : x >= end; ++k) {
+    const ScalePass first = FirstPassReaching(majorStep, forward ? span.low : span.high);
+    Single x = first.x;
+    for (long long k = first.k; forward ? x <= end : x >= end; ++k) {
         if (forward ? x > span.high : x < span.low) {
             break;
         }
         if (x >= span.low && x <= span.high) {
-            DrawScalePass(x, k, minorStep, s, c);
+            DrawScalePass(x, k, minorStep, s, c);  // the walk may have stopped short of the screen
         }
-        const Single next = ToSingle(static_cast<double>(x) + majorStep);
+        const Single next = NextPass(x, majorStep);
         if (next == x) {
             break;
         }

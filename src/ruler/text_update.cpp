@@ -1,5 +1,5 @@
-#include "ruler/form3.h"
 #include "dialog/form2.h"
+#include "ruler/form3.h"
 
 namespace ortelo {
 

@@ -152,6 +152,18 @@ TEST(ScaleTest, ShortAndNegativeLengthsAndScales) {
     }
 }
 
+TEST(ScaleTest, ARepaintDrawsTheStateNotTheLastFace) {
+    StartedRuler r;
+    r.dialog.Text2.SetText("50");  // typed, not applied
+    r.ruler.MeHide();
+    r.ruler.MeShow();
+    EXPECT_EQ(Labels(r.platform.canvas).size(), 11u);  // the face last drawn, at 100 %
+    r.ruler.Form_Paint();
+    const std::vector<Printed> labels = Labels(r.platform.canvas);
+    ASSERT_EQ(labels.size(), 21u);
+    EXPECT_EQ(labels[20].text, "20");
+}
+
 // The passes as the unbounded loop lays them: Single steps from 0 to the length.
 std::vector<Single> PassPositions(Single majorStep, Single length, std::size_t limit) {
     std::vector<Single> positions;

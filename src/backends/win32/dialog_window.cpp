@@ -151,9 +151,18 @@ void Win32Platform::LayOutDialog() {
     RedrawWindow(dialog_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
+// The controls of a hidden dialog show nothing, so during a drag, which rewrites the fields at every move, they
+// wait: they are brought in line once the drag ends, or at once when the dialog is shown, before it shows.
 void Win32Platform::SyncDialog() {
     Form2& dialog = program_->form2;
+    if (dialog.window.visible || program_->form3.Captured() == PointerTarget::None) {
+        SyncDialogControls();
+    }
     SyncWindow(dialog_, dialog.window, dialogMirror_);
+}
+
+void Win32Platform::SyncDialogControls() {
+    Form2& dialog = program_->form2;
     for (std::size_t i = 0; i < 5; ++i) {
         const int index = static_cast<int>(i);
         SyncText(dialog_, kText1 + index, dialog.Text1[i].Text());

@@ -1,7 +1,5 @@
 #include "backends/win32/gdi_canvas.h"
 
-#include <cmath>
-
 #include "backends/win32/text.h"
 #include "backends/win32/window_support.h"
 
@@ -9,7 +7,6 @@ namespace ortelo::win32 {
 
 namespace {
 
-constexpr COLORREF kMarkColour = RGB(255, 0, 0);
 constexpr int kLabelPoints = 8;
 
 int ClampToInt(double value) {
@@ -21,10 +18,22 @@ int ClampToInt(double value) {
     if (!(value < kFar)) {
         return static_cast<int>(kFar);
     }
-    return static_cast<int>(std::lround(value));
+    // Half away from zero, as std::lround, without its library call: this runs four times a line, and a face at
+    // a small scale has a hundred thousand lines. The rest is exact, the value being far below 2^52.
+    const int whole = static_cast<int>(value);
+    const double rest = value - whole;
+    return rest >= 0.5 ? whole + 1 : rest <= -0.5 ? whole - 1 : whole;
 }
 
 }  // namespace
+
+Font MakeLabelFont(UINT dpi) {
+    return MakeFont(kLabelPoints * 100, dpi, FW_NORMAL, false, DEFAULT_CHARSET, L"MS Shell Dlg");
+}
+
+int FacePixel(Single twips, Single twipsPerPixel) {
+    return ClampToInt(twips / static_cast<double>(twipsPerPixel));
+}
 
 GdiCanvas::GdiCanvas() : measure_(CreateCompatibleDC(nullptr)) {
     calls_.reserve(4096);
@@ -43,7 +52,7 @@ void GdiCanvas::SetScale(Single twipsPerPixelX, Single twipsPerPixelY, UINT dpi)
         measure_.reset(CreateCompatibleDC(nullptr));
     }
     measureFont_.reset();  // the old font leaves the DC before it goes
-    font_ = MakeFont(kLabelPoints * 100, dpi, FW_NORMAL, false, DEFAULT_CHARSET, L"MS Shell Dlg");
+    font_ = MakeLabelFont(dpi);
     measureFont_.emplace(measure_.get(), FontOrDefault(font_.get()));
     // Labels are digits: their widths are measured once, not at every label of every move.
     for (int digit = 0; digit < 10; ++digit) {
@@ -67,23 +76,22 @@ void GdiCanvas::Line(Single x1, Single y1, Single x2, Single y2) {
     calls_.push_back({Call::Line, 0, 0, x1, y1, x2, y2, {}});
 }
 
-Single GdiCanvas::TextWidth(std::string_view text) {
+int GdiCanvas::TextPixels(std::string_view text) const {
     int pixels = 0;
-    bool digitsOnly = true;
     for (char ch : text) {
         if (ch < '0' || ch > '9') {
-            digitsOnly = false;
-            break;
+            const std::wstring wide = Widen(text);
+            SIZE size{};
+            GetTextExtentPoint32W(measure_.get(), wide.c_str(), static_cast<int>(wide.size()), &size);
+            return size.cx;
         }
         pixels += digitWidths_[static_cast<std::size_t>(ch - '0')];
     }
-    if (!digitsOnly) {
-        const std::wstring wide = Widen(text);
-        SIZE size{};
-        GetTextExtentPoint32W(measure_.get(), wide.c_str(), static_cast<int>(wide.size()), &size);
-        pixels = size.cx;
-    }
-    return ToSingle(static_cast<double>(pixels) * twipsPerPixelX_);
+    return pixels;
+}
+
+Single GdiCanvas::TextWidth(std::string_view text) {
+    return ToSingle(static_cast<double>(TextPixels(text)) * twipsPerPixelX_);
 }
 
 Single GdiCanvas::TextHeight(std::string_view) {
@@ -99,11 +107,11 @@ void GdiCanvas::Print(Single x, Single y, std::string_view text) {
 }
 
 int GdiCanvas::ToPixelsX(Single twips) const {
-    return ClampToInt(twips / static_cast<double>(twipsPerPixelX_));
+    return FacePixel(twips, twipsPerPixelX_);
 }
 
 int GdiCanvas::ToPixelsY(Single twips) const {
-    return ClampToInt(twips / static_cast<double>(twipsPerPixelY_));
+    return FacePixel(twips, twipsPerPixelY_);
 }
 
 // A buffer that could not be made is not kept: the next paint tries again.
@@ -149,32 +157,50 @@ void GdiCanvas::Paint(HDC target, const RECT& area, const std::vector<LineContro
     FillRect(dc, &whole, GetSysColorBrush(COLOR_BTNFACE));
     SetViewportOrgEx(dc, -area.left - origin_.x, -area.top - origin_.y, nullptr);
     const Selection font(dc, FontOrDefault(font_.get()));
-    const Selection pen(dc, PenOf(1));
+    const Selection penSelection(dc, PenOf(1));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    for (PixelSegments& segments : segments_) {
+        segments.Clear();
+    }
+    // A text's glyphs may stand out of its box by a little; a text height all round is far more than that.
+    const LONG textReach = textHeight_;
+    int pen = 1;
     wchar_t text[24];
     for (const Call& call : calls_) {
         switch (call.kind) {
             case Call::PenWidth:
-                SelectObject(dc, PenOf(call.pen));
+                pen = call.pen >= 2 ? 2 : 1;
                 break;
             case Call::Line:
-                MoveToEx(dc, ToPixelsX(call.x1), ToPixelsY(call.y1), nullptr);
-                LineTo(dc, ToPixelsX(call.x2), ToPixelsY(call.y2));
+                segments_[static_cast<std::size_t>(pen - 1)].Add({ToPixelsX(call.x1), ToPixelsY(call.y1)},
+                                                                 {ToPixelsX(call.x2), ToPixelsY(call.y2)}, area, pen);
                 break;
-            case Call::Print:
-                TextOutW(dc, ToPixelsX(call.x1), ToPixelsY(call.y1), text,
-                         MultiByteToWideChar(CP_UTF8, 0, call.text, call.textLength, text, 24));
+            case Call::Print: {
+                const int x = ToPixelsX(call.x1);
+                const int y = ToPixelsY(call.y1);
+                const std::string_view label(call.text, call.textLength);
+                if (x - textReach >= area.right || y - textReach >= area.bottom ||
+                    x + TextPixels(label) + textReach < area.left || y + textHeight_ + textReach < area.top) {
+                    break;
+                }
+                TextOutW(dc, x, y, text, MultiByteToWideChar(CP_UTF8, 0, call.text, call.textLength, text, 24));
                 break;
+            }
+        }
+    }
+    for (int width = 1; width <= 2; ++width) {
+        SelectObject(dc, PenOf(width));
+        segments_[static_cast<std::size_t>(width - 1)].Draw(dc);
+    }
+    for (const LineControl& mark : marks) {
+        if (mark.visible) {
+            segments_[2].Add({ToPixelsX(mark.x1), ToPixelsY(mark.y1)}, {ToPixelsX(mark.x2), ToPixelsY(mark.y2)}, area,
+                             1);
         }
     }
     SelectObject(dc, MarkPen());
-    for (const LineControl& mark : marks) {
-        if (mark.visible) {
-            MoveToEx(dc, ToPixelsX(mark.x1), ToPixelsY(mark.y1), nullptr);
-            LineTo(dc, ToPixelsX(mark.x2), ToPixelsY(mark.y2));
-        }
-    }
+    segments_[2].Draw(dc);
     SetViewportOrgEx(dc, 0, 0, nullptr);
     BitBlt(target, area.left, area.top, width, height, dc, 0, 0, SRCCOPY);
 }

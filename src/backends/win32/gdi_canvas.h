@@ -1,7 +1,10 @@
 #pragma once
 // The ruler's face as a list of drawing calls in twips. Drawing records; a paint replays the record into an
 // off-screen bitmap of the ruler's bounding box and copies it once, so nothing flickers and a move that both
-// reshapes and redraws the window paints it only once.
+// reshapes and redraws the window paints it only once. The replay draws the same pixels with fewer calls: every
+// line and every text is drawn in the one colour of the face, so their order does not matter to the pixels;
+// the lines of each pen go in one call, each pixel segment once, and texts that fall outside the bitmap are
+// left out. The marks come last, in their own colour.
 
 #include <windows.h>
 
@@ -10,10 +13,19 @@
 #include <vector>
 
 #include "backends/win32/handles.h"
+#include "backends/win32/pixel_segments.h"
 #include "core/forms.h"
 #include "core/platform.h"
 
 namespace ortelo::win32 {
+
+constexpr COLORREF kMarkColour = RGB(255, 0, 0);
+
+// The labels' font at that DPI.
+Font MakeLabelFont(UINT dpi);
+
+// The pixel a coordinate in twips falls on; far beyond the screen, a bound GDI still draws right.
+int FacePixel(Single twips, Single twipsPerPixel);
 
 class GdiCanvas : public Canvas {
   public:
@@ -49,6 +61,7 @@ class GdiCanvas : public Canvas {
 
     int ToPixelsX(Single twips) const;
     int ToPixelsY(Single twips) const;
+    int TextPixels(std::string_view text) const;
     bool EnsureBuffer(int width, int height);
     HGDIOBJ PenOf(int width) const;
     HGDIOBJ MarkPen() const;
@@ -68,7 +81,8 @@ class GdiCanvas : public Canvas {
     std::optional<Selection> bufferBitmap_;
     int bufferWidth_ = 0;
     int bufferHeight_ = 0;
-    std::array<Pen, 3> pens_;  // pen widths 1 and 2, and the mark pen
+    std::array<Pen, 3> pens_;                // pen widths 1 and 2, and the mark pen
+    std::array<PixelSegments, 3> segments_;  // by pen
 };
 
 }  // namespace ortelo::win32

@@ -1,4 +1,4 @@
-// The ruler window: its face painted from the record, pointer and keys turned into the core's events, the
+// The ruler window: its face drawn afresh at each paint, pointer and keys turned into the core's events, the
 // pointer shape the core asks for, and the capture that keeps a drag alive outside the shape.
 
 #include <windowsx.h>
@@ -49,13 +49,17 @@ LRESULT Win32Platform::OnRulerMessage(UINT message, WPARAM wParam, LPARAM lParam
         case WM_PAINT: {
             PAINTSTRUCT paint;
             HDC dc = BeginPaint(ruler_, &paint);
+            // The face of the state as it is now, not the last one drawn: a scale typed but not applied shows
+            // when the window comes back. The handler changes no control, so nothing needs mirroring after it.
+            program_->form3.Form_Paint();
             canvas_.Paint(dc, shapeBounds_, program_->form3.Line1);
             EndPaint(ruler_, &paint);
             return 0;
         }
         case WM_SETCURSOR:
+            // The pointer comes in from another window, which may have set its own shape: set ours anew.
             if (LOWORD(lParam) == HTCLIENT) {
-                SetRulerCursor();
+                ShowRulerCursor(PointerNow(), true);
                 return TRUE;
             }
             break;
@@ -94,7 +98,10 @@ LRESULT Win32Platform::OnPointer(UINT message, WPARAM wParam, LPARAM lParam) {
     // The window covers every monitor from the top-left of their box; the core counts from the primary's.
     const Single x = ToSingle((GET_X_LPARAM(lParam) + origin_.x) * static_cast<double>(twipsPerPixelX_));
     const Single y = ToSingle((GET_Y_LPARAM(lParam) + origin_.y) * static_cast<double>(twipsPerPixelY_));
-    const Integer shift = ModifiersNow();
+    // Shift and Ctrl come with the message; only Alt must be asked for.
+    const Integer shift =
+        static_cast<Integer>(((wParam & MK_SHIFT) != 0 ? ShiftMask : 0) | ((wParam & MK_CONTROL) != 0 ? CtrlMask : 0) |
+                             (GetKeyState(VK_MENU) < 0 ? AltMask : 0));
     Dispatch([&] {
         switch (message) {
             case WM_LBUTTONDOWN:
@@ -137,7 +144,8 @@ LRESULT Win32Platform::OnPointer(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_LBUTTONDOWN || message == WM_MBUTTONDOWN) {
         ::SetFocus(ruler_);  // the keys act on the ruler that was last clicked
     }
-    SetRulerCursor();
+    // In screen pixels, as the pointer position is asked for elsewhere: from the primary's top-left corner.
+    ShowRulerCursor({GET_X_LPARAM(lParam) + origin_.x, GET_Y_LPARAM(lParam) + origin_.y}, false);
     return 0;
 }
 
@@ -151,7 +159,7 @@ LRESULT Win32Platform::OnKey(UINT message, WPARAM wParam, LPARAM lParam) {
         Dispatch([&] { ruler.Form_KeyUp(keyCode, shift); });
     }
     if (ruler_ != nullptr) {
-        SetRulerCursor();  // R may have switched the mode's pointer
+        ShowRulerCursor(PointerNow(), false);  // R may have switched the mode's pointer
     }
     // Alt+F4 and the other system keys keep their usual meaning.
     if (ruler_ != nullptr && (message == WM_SYSKEYDOWN || message == WM_SYSKEYUP)) {
@@ -160,24 +168,20 @@ LRESULT Win32Platform::OnKey(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
-void Win32Platform::SetRulerCursor() {
+POINT Win32Platform::PointerNow() {
     POINT at{};
     GetCursorPos(&at);
+    return at;
+}
+
+// The shape the core asks for at that screen point; set only when it differs from the one last set, since a
+// drag asks at every move and each setting costs the platform a round trip.
+void Win32Platform::ShowRulerCursor(POINT at, bool always) {
     const Cursor shape = program_->form3.CursorAt(ToSingle(at.x * static_cast<double>(twipsPerPixelX_)),
                                                   ToSingle(at.y * static_cast<double>(twipsPerPixelY_)));
-    switch (shape) {
-        case Cursor::Rotate:
-            SetCursor(rotateCursor_);
-            break;
-        case Cursor::SizeNorthSouth:
-            SetCursor(LoadCursorW(nullptr, IDC_SIZENS));
-            break;
-        case Cursor::SizeWestEast:
-            SetCursor(LoadCursorW(nullptr, IDC_SIZEWE));
-            break;
-        default:
-            SetCursor(LoadCursorW(nullptr, IDC_ARROW));
-            break;
+    if (always || shape != shownCursor_) {
+        shownCursor_ = shape;
+        SetCursor(cursors_[static_cast<std::size_t>(shape)]);
     }
 }
 

@@ -141,10 +141,13 @@ int Win32Platform::PopupMenu(FormId owner, const Menu& menu) {
     return chosen - 1;
 }
 
+// Asked for at start, the icon is added once the ruler is on the screen (CompleteStart).
 void Win32Platform::TrayAdd(std::string_view tip) {
     trayTip_ = Widen(tip);
     trayWanted_ = true;
-    AddTrayIcon();
+    if (started_) {
+        AddTrayIcon();
+    }
 }
 
 // A shell that is not there yet, or busy, refuses the icon: it is asked again until it takes it, and again

@@ -56,9 +56,10 @@ Win32Platform::Win32Platform(HINSTANCE instance) : instance_(instance) {
     if (icon_ == nullptr) {
         icon_ = LoadIconW(nullptr, IDI_APPLICATION);
     }
-    rotateCursor_ = LoadCursorW(instance, MAKEINTRESOURCEW(IDC_ROTATE));
-    if (rotateCursor_ == nullptr) {
-        rotateCursor_ = LoadCursorW(nullptr, IDC_ARROW);
+    cursors_ = {LoadCursorW(nullptr, IDC_ARROW), LoadCursorW(instance, MAKEINTRESOURCEW(IDC_ROTATE)),
+                LoadCursorW(nullptr, IDC_SIZENS), LoadCursorW(nullptr, IDC_SIZEWE)};
+    if (cursors_[static_cast<std::size_t>(Cursor::Rotate)] == nullptr) {
+        cursors_[static_cast<std::size_t>(Cursor::Rotate)] = cursors_[static_cast<std::size_t>(Cursor::Default)];
     }
 }
 
@@ -84,10 +85,27 @@ bool Win32Platform::Attach(Program& program) {
         return false;
     }
     ReadScreenScale(DpiOf(ruler_));
-    if (!CreateDialogWindow()) {
-        return FailToStart(kDialogFailed);
-    }
     return true;
+}
+
+// The ruler reaches the screen before anything else is made; the dialog's window, hidden at start, and the icon
+// follow at once, before the next message is read. Without its dialog the program ends, as without its ruler.
+void Win32Platform::CompleteStart() {
+    started_ = true;
+    if (ruler_ != nullptr) {
+        UpdateWindow(ruler_);
+    }
+    if (program_->form2.window.loaded && !CreateDialogWindow()) {
+        if (dialog_ != nullptr) {
+            DestroyWindow(dialog_);  // a dialog with a control missing is not kept
+            dialog_ = nullptr;
+        }
+        EndWith(kDialogFailed);
+        return;
+    }
+    if (trayWanted_) {
+        AddTrayIcon();
+    }
 }
 
 bool Win32Platform::RegisterClasses() {
@@ -131,6 +149,12 @@ bool Win32Platform::FailToStart(const char* what) {
     program_ = nullptr;
     ShowFailure(what);
     return false;
+}
+
+// A window that the running program could not make: the user is told, and the program ends.
+void Win32Platform::EndWith(const char* what) {
+    ShowFailure(what);
+    PostQuitMessage(kFailedExitCode);
 }
 
 // One box, whatever fails after the first failure; the program's windows wait for it.
@@ -318,6 +342,9 @@ void Win32Platform::Sync() {
     } else if (ruler_ != nullptr) {
         SyncWindow(ruler_, ruler.window, rulerMirror_);
     }
+    if (!started_) {
+        CompleteStart();
+    }
     if (!program_->form2.window.loaded && dialog_ != nullptr) {
         DestroyWindow(dialog_);
         dialog_ = nullptr;
@@ -338,8 +365,7 @@ void Win32Platform::SyncAbout() {
                 DestroyWindow(about_);  // a box with a control missing is not shown
                 about_ = nullptr;
             }
-            ShowFailure(kAboutFailed);
-            PostQuitMessage(kFailedExitCode);
+            EndWith(kAboutFailed);
             return;
         }
         aboutMirror_ = kNothingMirrored;

@@ -15,6 +15,7 @@
 #include "backends/win32/window_fonts.h"
 #include "backends/win32/window_support.h"
 #include "core/platform.h"
+#include "ruler/form3.h"
 
 namespace ortelo {
 class Program;
@@ -90,18 +91,22 @@ class Win32Platform : public Platform {
     bool MayReach(const MSG& message);
     bool MayLeaveField(HWND next);
     void ShowApplyAsDefault();
-    void SetRulerCursor();
+    static POINT PointerNow();
+    void ShowRulerCursor(POINT at, bool always);
     bool CreateAboutWindow();
     void LayOutAbout();
     void AddTrayIcon();
     void SyncDialog();
+    void SyncDialogControls();
     std::wstring ModulePath() const;
 
     bool RegisterClasses();
     bool CreateMainWindows();
     bool CreateDialogWindow();
     void LayOutDialog();
+    void CompleteStart();
     bool FailToStart(const char* what);
+    void EndWith(const char* what);
     void ShowFailure(const char* what);
     // The ruler's DPI, the pixel size and the screen's size in pixels.
     void ReadScreenScale(UINT dpi);
@@ -129,8 +134,9 @@ class Win32Platform : public Platform {
     HWND ruler_ = nullptr;
     HWND dialog_ = nullptr;
     HWND about_ = nullptr;
-    HWND dialogFocus_ = nullptr;  // the dialog's control that had the focus when it was last deactivated
-    HCURSOR rotateCursor_ = nullptr;
+    HWND dialogFocus_ = nullptr;        // the dialog's control that had the focus when it was last deactivated
+    std::array<HCURSOR, 4> cursors_{};  // by Cursor
+    Cursor shownCursor_ = Cursor::Default;
     HICON icon_ = nullptr;
     std::array<RegisteredClass, 4> classes_;
     WindowFonts dialogFonts_;
@@ -155,6 +161,7 @@ class Win32Platform : public Platform {
     WindowState rulerMirror_ = kNothingMirrored;
     WindowState dialogMirror_ = kNothingMirrored;
     WindowState aboutMirror_ = kNothingMirrored;
+    bool started_ = false;     // the ruler has been painted once, and the dialog and the icon made after it
     bool trayWanted_ = false;  // between TrayAdd and TrayDelete
     bool trayAdded_ = false;   // the shell holds the icon
     std::wstring trayTip_;
