@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/numbers.h"
 
@@ -25,7 +26,34 @@ struct FrameExtent {
     Single height = 0;
 };
 
-// Drawing on the ruler window, in twips from the window's top-left corner.
+// A rectangle among the monitors, in twips from the primary monitor's top-left corner: left and top are
+// negative left of or above the primary.
+struct ScreenRect {
+    Single left = 0;
+    Single top = 0;
+    Single width = 0;
+    Single height = 0;
+};
+
+// One monitor: its place, its size in pixels, the DPI the ruler's face is drawn at on it, and its physical size
+// as the monitor itself reports it (0 where it does not).
+struct Monitor {
+    ScreenRect place;
+    Long widthPixels = 0;
+    Long heightPixels = 0;
+    Single dpi = 96;
+    Long widthMillimetres = 0;
+    Long heightMillimetres = 0;
+};
+
+// Every monitor, the primary first, and the box that bounds them all.
+struct VirtualScreen {
+    ScreenRect bounds;
+    std::vector<Monitor> monitors;
+};
+
+// Drawing on the ruler window, in twips from the primary monitor's top-left corner, which is the window's own
+// unless a monitor lies left of or above the primary.
 class Canvas {
   public:
     virtual void Clear() = 0;
@@ -48,6 +76,17 @@ class Platform {
     virtual Single TwipsPerPixelX() = 0;
     virtual Single TwipsPerPixelY() = 0;
 
+    // The monitors as they are laid out now. A platform that tells no more knows the primary screen alone,
+    // with no physical size.
+    virtual VirtualScreen Screens() {
+        const double twipsPerPixelX = TwipsPerPixelX();
+        const ScreenRect place{0, 0, ScreenWidth(), ScreenHeight()};
+        const Monitor primary{place, ToLong(place.width / twipsPerPixelX),
+                              ToLong(place.height / static_cast<double>(TwipsPerPixelY())),
+                              ToSingle(1440 / twipsPerPixelX)};  // 1440 twips an inch
+        return {place, {primary}};
+    }
+
     // The decimal separator of the user's regional settings.
     virtual char DecimalSeparator() = 0;
 
@@ -61,8 +100,8 @@ class Platform {
     // Above ordinary windows, neither moved nor resized.
     virtual void SetTopmost(FormId form) = 0;
 
-    // Cuts the ruler window to the polygon of the four corners, in pixels from its top-left corner. A shape
-    // the platform cannot make leaves the previous one in place.
+    // Cuts the ruler window to the polygon of the four corners, in pixels from the primary monitor's top-left
+    // corner. A shape the platform cannot make leaves the previous one in place.
     virtual void SetRulerShape(const PointL (&corners)[4]) = 0;
 
     virtual Canvas& RulerCanvas() = 0;

@@ -104,6 +104,10 @@ void Form2::Text2_Change() {
         Text2.SetText("1");
     }
     m.ScalePercent = ToLong(ParseLeadingNumber(Text2.Text()));
+    if (followingTrueSize_) {
+        return;  // the focus stays where the user has it
+    }
+    MnuFile.items[kMnuFileTrueSize].checked = false;  // a typed scale is the user's own
     if (window.visible) {
         session_.platform.SetFocus(FormId::Dialog, kText2);
     }

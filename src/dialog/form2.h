@@ -19,6 +19,7 @@ enum MnuFileItem {
     kMnuFileMove,
     kMnuFileRotate,
     kMnuFile2,
+    kMnuFileTrueSize,
     kMnuFilePar,
     kMnuFile5,
     kMnuFileAbout,
@@ -56,12 +57,20 @@ class Form2 {
     void MnuFileNew_Click();
     void MnuFileMove_Click();
     void MnuFileRotate_Click();
+    void MnuFileTrueSize_Click();
     void MnuFilePar_Click();
     void MnuFileAbout_Click();
     void MnuFileTray_Click();  // Hide
     void MnuFileExit_Click();
     void MnuTrayPar_Click();
     void MnuTrayShow_Click();
+
+    // The monitors the ruler covers now, kept by the ruler: the true-size item is enabled where one of them
+    // reports its physical size.
+    void TrueSizeScreens(const VirtualScreen& screens);
+    // While the true-size item is checked, a vertex moved onto another monitor writes that monitor's scale into
+    // the scale field; the caller draws with it.
+    void TrueSizeFollow();
 
     WindowState window;
     std::array<TextBox, 5> Text1;
@@ -80,6 +89,9 @@ class Form2 {
     Session& session_;
     RulerOperations& ruler_;
     bool shownBefore_ = false;
+    const VirtualScreen* screens_ = nullptr;
+    int trueSizeMonitor_ = -1;        // the monitor whose scale the field was last given
+    bool followingTrueSize_ = false;  // the scale field is being written for the true size, not typed
 };
 
 }  // namespace ortelo

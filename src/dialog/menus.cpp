@@ -37,6 +37,7 @@ void Form2::BuildMenus() {
         Item("&Перемещать", [this] { MnuFileMove_Click(); }),
         Item("&Вращать", [this] { MnuFileRotate_Click(); }),
         Separator(),
+        Item("Натуральный &размер", [this] { MnuFileTrueSize_Click(); }),
         Item("&Параметры...", [this] { MnuFilePar_Click(); }),
         Separator(),
         Item("&О Программе...", [this] { MnuFileAbout_Click(); }),

@@ -1,6 +1,7 @@
 #include "dialog/number_input.h"
 
 #include <cstdint>
+#include <string>
 
 #include "core/platform.h"
 
@@ -19,6 +20,23 @@ constexpr Integer kNine = 57;
 // and are as far above "9" as any other non-Latin character.
 int CharacterOf(Integer keyCode) {
     return static_cast<std::uint16_t>(keyCode);
+}
+
+bool IsExponentLetter(char ch) {
+    return ch == 'E' || ch == 'e' || ch == 'D' || ch == 'd';
+}
+
+// The fields show a value too large or too small for seven digits in exponent form ("1.401298E-45"): the sign
+// of its exponent is no minus of the number, or the check would refuse the program's own text.
+std::string WithoutExponentSigns(std::string_view text) {
+    std::string signs(text);
+    for (std::size_t i = 2; i < signs.size(); ++i) {
+        const char digit = signs[i - 2];
+        if (signs[i] == '-' && IsExponentLetter(signs[i - 1]) && digit >= '0' && digit <= '9') {
+            signs[i] = '+';
+        }
+    }
+    return signs;
 }
 
 }  // namespace
@@ -68,7 +86,8 @@ bool MatchesPattern(std::string_view text, std::string_view pattern) {
     return p == pattern.size();
 }
 
-bool BadNumberFormat(Platform& platform, std::string_view title, std::string_view text) {
+bool BadNumberFormat(Platform& platform, std::string_view title, std::string_view shown) {
+    const std::string text = WithoutExponentSigns(shown);
     const bool twoMinus = MatchesPattern(text, "*-*-*");
     const bool twoPoints = MatchesPattern(text, "*.*.*");
     const bool minusAfterPoint = MatchesPattern(text, "*.*-*");

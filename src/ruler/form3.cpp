@@ -1,5 +1,6 @@
 #include "ruler/form3.h"
 
+#include "core/screen_layout.h"
 #include "dialog/form2.h"
 #include "ruler/command_line.h"
 #include "ruler/tray_tip.h"
@@ -18,20 +19,18 @@ void Form3::Form_Load() {
     Module1& m = session_.m;
     session_.Load(FormId::Dialog);
     platform.SetTopmost(FormId::Ruler);
-    window.left = 0;
-    window.top = 0;
-    window.width = platform.ScreenWidth();
-    window.height = platform.ScreenHeight();
+    CoverScreens();
     FlagRotate = kFalse;
     m.RulerLength = kShortestLength;
     m.RulerWidth = kStartWidth;
     m.RulerAngle = 0;
     m.VertexX = ToSingle((platform.ScreenWidth() - static_cast<double>(m.RulerLength)) / 2);
     m.VertexY = ToSingle((platform.ScreenHeight() - static_cast<double>(m.RulerWidth)) / 2);
-    Image1 = {ToSingle(static_cast<double>(m.VertexX) + m.RulerLength - Image1.width / 2.0), 0, 400,
-              platform.ScreenHeight(), Image1.enabled};
-    Image2 = {0, ToSingle(static_cast<double>(m.VertexY) + m.RulerWidth - Image2.height / 2.0), platform.ScreenWidth(),
-              400, Image2.enabled};
+    // Across the whole of every monitor, as the window is.
+    Image1 = {ToSingle(static_cast<double>(m.VertexX) + m.RulerLength - Image1.width / 2.0), screens_.bounds.top, 400,
+              screens_.bounds.height, Image1.enabled};
+    Image2 = {screens_.bounds.left, ToSingle(static_cast<double>(m.VertexY) + m.RulerWidth - Image2.height / 2.0),
+              screens_.bounds.width, 400, Image2.enabled};
     m.RulerAngle = ReadStartAngle(platform.CommandLineArgument());
     MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
     SaveNew();
@@ -51,15 +50,31 @@ void Form3::SaveNew() {
     MeTextUpdate();
 }
 
-// The state is in twips and stays; the window and the length strips cover the screen again, the pixel unit
-// takes the new pixel size, and the shape is cut anew in the new pixels.
+// The window, and the length strips across it, cover every monitor from the box that bounds them; positions
+// keep the primary monitor's top-left corner as their origin.
+void Form3::CoverScreens() {
+    screens_ = session_.platform.Screens();
+    window.left = screens_.bounds.left;
+    window.top = screens_.bounds.top;
+    window.width = screens_.bounds.width;
+    window.height = screens_.bounds.height;
+    dialog_.TrueSizeScreens(screens_);
+}
+
+// The state is in twips and stays; the window covers the monitors again, a ruler that no monitor shows any
+// more comes back onto the nearest one, the pixel unit takes the new pixel size, and the shape is cut anew in
+// the new pixels.
 void Form3::Form_ScreenChanged() {
-    Platform& platform = session_.platform;
     Module1& m = session_.m;
-    window.width = platform.ScreenWidth();
-    window.height = platform.ScreenHeight();
-    Image1.height = platform.ScreenHeight();
-    Image2.width = platform.ScreenWidth();
+    CoverScreens();
+    Image1.top = screens_.bounds.top;
+    Image1.height = screens_.bounds.height;
+    Image2.left = screens_.bounds.left;
+    Image2.width = screens_.bounds.width;
+    const bool lost = !OnSomeMonitor(screens_, {CornerTw[0], CornerTw[1], CornerTw[2], CornerTw[3]});
+    if (lost) {
+        BringBack();
+    }
     Form2& dialog = dialog_;
     for (std::size_t i = 0; i < dialog.Option1.size(); ++i) {
         if (dialog.Option1[i].value) {
@@ -67,6 +82,24 @@ void Form3::Form_ScreenChanged() {
         }
     }
     MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
+    if (lost) {
+        SaveNew();  // the next drag starts from where the ruler now lies
+    }
+}
+
+// Onto the monitor nearest to the ruler's middle, as little moved as the monitor allows.
+void Form3::BringBack() {
+    Module1& m = session_.m;
+    const double middleX = (static_cast<double>(CornerTw[0].x) + CornerTw[2].x) / 2;
+    const double middleY = (static_cast<double>(CornerTw[0].y) + CornerTw[2].y) / 2;
+    const int nearest = MonitorNearest(screens_, middleX, middleY);
+    if (nearest < 0) {
+        return;
+    }
+    const Shift shift = OntoMonitor(screens_.monitors[static_cast<std::size_t>(nearest)],
+                                    {CornerTw[0], CornerTw[1], CornerTw[2], CornerTw[3]});
+    m.VertexX = ToSingle(m.VertexX + shift.x);
+    m.VertexY = ToSingle(m.VertexY + shift.y);
 }
 
 }  // namespace ortelo

@@ -1,5 +1,5 @@
 #pragma once
-// The ruler window: a borderless, topmost window over the whole screen, cut to the rotated ruler.
+// The ruler window: a borderless, topmost window over every monitor, cut to the rotated ruler.
 
 #include <vector>
 
@@ -57,7 +57,8 @@ class Form3 final : public RulerOperations {
 
     // Events.
     void Form_Load();
-    // The screen's size or pixel size changed (another DPI, another resolution).
+    // The monitors' layout, size or pixel size changed (a monitor added or removed, another DPI, another
+    // resolution).
     void Form_ScreenChanged();
     // The window needs its face on the screen again: it draws the current state, whatever it last drew.
     void Form_Paint();
@@ -122,9 +123,12 @@ class Form3 final : public RulerOperations {
     void ReleaseLost(Integer buttons, Integer shift, Single x, Single y);
 
     void ParkTemplateLine();
+    void CoverScreens();
+    void BringBack();
 
     Session& session_;
     Form2& dialog_;
+    VirtualScreen screens_;  // as the platform last described them
     PointerTarget captured_ = PointerTarget::None;
     Integer buttonsHeld_ = 0;
     bool middleDrag_ = false;  // the middle button went down without modifiers and is not yet released

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "dialog/form2.h"
 #include "ruler/form3.h"
 
 namespace ortelo {
@@ -13,11 +14,12 @@ PointL RoundPoint(double x, double y) {
 }  // namespace
 
 // The steps of a layout, in the order their effects must happen: the angle, the shape, the length handle,
-// the face and the marks.
+// the scale of the true size, the face and the marks.
 void Form3::MeRotate1(Single& MeRelWidth, Single& MeRelHeight, Single& NewMeAngle, Single& NewMeX, Single& NewMeY) {
     NormaliseAngle(NewMeAngle);
     LayOutCorners(MeRelWidth, MeRelHeight, NewMeX, NewMeY);
     PlaceLengthHandle(NewMeAngle);
+    dialog_.TrueSizeFollow();
     MePaint1();
     MeMarksUpdate();
 }
@@ -95,13 +97,13 @@ void Form3::PlaceLengthHandle(Single angle) {
 }
 
 void Form3::MeProverka() {
-    Platform& platform = session_.platform;
     Module1& m = session_.m;
     Single target = kShortestLength;
     // A length that is not a number counts as too short, so it cannot slip past both limits.
     if (m.RulerLength >= kShortestLength) {
-        const double h = platform.ScreenHeight();
-        const double w = platform.ScreenWidth();
+        // The diagonal of the box that bounds every monitor: with one monitor, the screen's.
+        const double h = screens_.bounds.height;
+        const double w = screens_.bounds.width;
         const Single diagonal = ToSingle(std::sqrt(h * h + w * w));
         if (!(m.RulerLength > diagonal)) {
             return;

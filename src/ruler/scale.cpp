@@ -32,11 +32,13 @@ struct VisibleSpan {
     double high;
 };
 
-VisibleSpan SpanOnScreen(const PointL& vertex, Single s, Single c, double width, double height, double reach) {
+VisibleSpan SpanOnScreen(const PointL& vertex, Single s, Single c, const VirtualScreen& screen, double reach) {
     double low = INFINITY;
     double high = -INFINITY;
-    for (const double cornerX : {0.0, width}) {
-        for (const double cornerY : {0.0, height}) {
+    const double left = screen.bounds.left;
+    const double top = screen.bounds.top;
+    for (const double cornerX : {left, left + screen.bounds.width}) {
+        for (const double cornerY : {top, top + screen.bounds.height}) {
             const double along = (cornerX - vertex.x) * c - (cornerY - vertex.y) * s;
             low = std::min(low, along);
             high = std::max(high, along);
@@ -74,8 +76,7 @@ void Form3::MePaint1() {
     // Only the passes that can show are drawn. The first of them is found by following the Single roundings of
     // the walk from the vertex without drawing, and the drawing stops where nothing more can show or where the
     // Single position stops advancing: a huge length or a far vertex costs no more than a short ruler.
-    const VisibleSpan span = SpanOnScreen(CornerTw[0], s, c, platform.ScreenWidth(), platform.ScreenHeight(),
-                                          std::fabs(majorStep) + kLabelReach);
+    const VisibleSpan span = SpanOnScreen(CornerTw[0], s, c, screens_, std::fabs(majorStep) + kLabelReach);
     if (!std::isfinite(span.low) || !std::isfinite(span.high) || !std::isfinite(majorStep) || majorStep == 0) {
         return;
     }

@@ -16,7 +16,7 @@ qt_begin() {
     mkdir -p "$E2E_ARTIFACTS"
     E2E_TMP=$(mktemp -d)
     trap qt_cleanup EXIT
-    xvfb_start 1920x1080 || exit 1
+    xvfb_start "${E2E_SCREEN:-1920x1080}" || exit 1
     helper_start "the window manager runs" wm_up openbox
     if [[ ${1:-} != --no-tray ]]; then
         tray_host_start

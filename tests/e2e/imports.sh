@@ -16,7 +16,7 @@ foreign=()
 for dll in "${dlls[@]}"; do
     case ${dll,,} in
         kernel32.dll | user32.dll | gdi32.dll | shell32.dll | msvcrt.dll | advapi32.dll | comctl32.dll | \
-            comdlg32.dll | version.dll | ole32.dll | oleaut32.dll | shlwapi.dll | uxtheme.dll | dwmapi.dll | \
+            comdlg32.dll | version.dll | setupapi.dll | ole32.dll | oleaut32.dll | shlwapi.dll | uxtheme.dll | dwmapi.dll | \
             shcore.dll | imm32.dll | winmm.dll | api-ms-win-*.dll) ;;
         *) foreign+=("$dll") ;;
     esac

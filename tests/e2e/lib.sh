@@ -5,6 +5,12 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../wine/env.sh"
 
 E2E_SCREEN=1920x1080
+# Another X server, more for Xvfb and a name for a prefix of the case's own, where a case needs them. The
+# server's start takes the screen's size and those arguments, exports DISPLAY and leaves its process in
+# XVFB_PID for xvfb_stop.
+E2E_X_START=xvfb_start
+E2E_XVFB_ARGS=()
+E2E_PREFIX_SUFFIX=
 E2E_CHECKS=0
 E2E_FAILED=0
 
@@ -15,12 +21,12 @@ e2e_begin() {
     : "${ORTELO_EXE:?} ${E2E_DRIVER:?} ${E2E_ARTIFACTS:?}"
     export LANG=C.UTF-8
     # The case ends the prefix's wineserver, so it must not share the prefix with the unit tests.
-    export WINEPREFIX=$ORTELO_ROOT/build/wine-prefix-e2e-${E2E_DPI}dpi
+    export WINEPREFIX=$ORTELO_ROOT/build/wine-prefix-e2e-${E2E_DPI}dpi$E2E_PREFIX_SUFFIX
     wine_env_defaults
     mkdir -p "$E2E_ARTIFACTS"
     E2E_TMP=$(mktemp -d)
     trap e2e_cleanup EXIT
-    xvfb_start "$E2E_SCREEN" || exit 1
+    "$E2E_X_START" "$E2E_SCREEN" "${E2E_XVFB_ARGS[@]}" || exit 1
     # Whatever a case that died left running in the prefix goes first.
     wine_server_running && wineserver -k
     wine_prefix_ready "$E2E_DPI" || exit 1

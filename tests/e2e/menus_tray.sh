@@ -8,6 +8,8 @@ source "$(dirname "$0")/ui.sh"
 ui_begin
 check "a right click on the ruler opens its menu" ruler_menu "${RULER_MIDDLE[@]}"
 save_window ruler-menu "$(menu_window)"
+check "its \"Натуральный размер\" is greyed: no monitor of the bare X screen reports a size" \
+    true_size_item ruler-menu greyed
 menu_keys "${RULER_PARAMS[@]}" Return
 check "its \"&Параметры...\" opens the dialog" driver wait-window params shown "$GESTURE_SECONDS"
 ruler_menu "${RULER_MIDDLE[@]}" "${RULER_HIDE[@]}" Return

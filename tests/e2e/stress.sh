@@ -194,6 +194,8 @@ expect_lines "and answers: its ruler window is shown" driver window ruler -- vis
 check "every field holds a finite number" within "$GESTURE_SECONDS" _fields_finite
 save_screen stress-after
 
+# The last junk may have left a malformed text whose warning comes only as the focus leaves it.
+close_warning
 bring_back 30
 expect_fields "the dialog brings it back" 1000=$HOME_LENGTH 1002=$HOME_X 1003=$HOME_Y 1004=30
 expect_shape_of_fields "as a real ruler on the screen, the one its fields describe"

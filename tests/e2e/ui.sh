@@ -14,7 +14,9 @@ MM_OPTION=1031
 # skipped. Not the underlined letters: Wine's menus run the first of two items that share one at once, and
 # now and then a Cyrillic letter that xdotool types does not arrive.
 RULER_NEW=(Down Down)
-RULER_PARAMS=(Down Down Down Down Down)
+# "Натуральный &размер" stands just before "&Параметры...": the arrows pass it also while it is disabled.
+RULER_TRUE_SIZE=(Down Down Down Down Down)
+RULER_PARAMS=(Down Down Down Down Down Down)
 RULER_ABOUT=(Up Up Up)
 RULER_HIDE=(Up Up)
 RULER_EXIT=(Up)
@@ -97,6 +99,28 @@ tray_looks() {
         bare) ((colours == 1)) ;;
         *) return 2 ;;
     esac
+}
+
+# true_size_item SHOT greyed|enabled|checked: in the ruler's menu saved as E2E_ARTIFACTS/SHOT.png, the item
+# "Натуральный размер" is drawn in grey only, or its text is black, with the check mark left of it or without.
+# Wine lays the menu out alike at 96 DPI everywhere: the item's text takes rows 103 to 112, its mark the first
+# 20 columns of them.
+true_size_item() {
+    local mark text
+    mark=$(black_pixels "$1" 20x10+0+103) && text=$(black_pixels "$1" 120x10+20+103) || return
+    echo "black pixels of the true-size item: $mark in its mark, $text in its text"
+    case $2 in
+        greyed) ((mark == 0 && text == 0)) ;;
+        enabled) ((mark == 0 && text > 0)) ;;
+        checked) ((mark > 0 && text > 0)) ;;
+        *) return 2 ;;
+    esac
+}
+
+# black_pixels SHOT WxH+X+Y: how many pixels of that part of E2E_ARTIFACTS/SHOT.png are darker than a quarter,
+# which a disabled item's grey text and its white relief are not.
+black_pixels() {
+    convert "$E2E_ARTIFACTS/$1.png" -crop "$2" +repage -threshold 25% -negate -format '%[fx:round(mean*w*h)]' info:
 }
 
 # ruler_pid: the process of the only shown ruler.

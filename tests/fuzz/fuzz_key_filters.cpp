@@ -35,13 +35,19 @@ Integer ScaleFieldGets(Integer code) {
     return ch == 8 || (ch >= '0' && ch <= '9') ? code : Integer{0};
 }
 
+// A minus right behind a digit and an exponent letter is the exponent's sign, not the number's.
 bool Malformed(std::string_view text) {
     int minuses = 0;
     int points = 0;
     bool minusAfterPoint = false;
-    for (const char ch : text) {
-        minusAfterPoint = minusAfterPoint || (ch == '-' && points > 0);
-        minuses += ch == '-';
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        const char letter = i >= 1 ? text[i - 1] : ' ';
+        const bool exponentSign = ch == '-' && i >= 2 && text[i - 2] >= '0' && text[i - 2] <= '9' &&
+                                  (letter == 'E' || letter == 'e' || letter == 'D' || letter == 'd');
+        const bool minus = ch == '-' && !exponentSign;
+        minusAfterPoint = minusAfterPoint || (minus && points > 0);
+        minuses += minus;
         points += ch == '.';
     }
     return minuses >= 2 || points >= 2 || minusAfterPoint;

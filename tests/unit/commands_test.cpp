@@ -235,14 +235,52 @@ TEST(RulerMenuTest, MenusHoldTheirItemsInOrder) {
     for (const MenuItem& item : r.dialog.MnuFile.items) {
         captions.push_back(item.caption);
     }
-    EXPECT_EQ(captions,
-              (std::vector<std::string>{"&Очистить", "-", "&Новая линейка", "-", "&Перемещать", "&Вращать", "-",
-                                        "&Параметры...", "-", "&О Программе...", "-", "&Скрыть", "-", "В&ыход"}));
+    EXPECT_EQ(captions, (std::vector<std::string>{"&Очистить", "-", "&Новая линейка", "-", "&Перемещать", "&Вращать",
+                                                  "-", "Натуральный &размер", "&Параметры...", "-", "&О Программе...",
+                                                  "-", "&Скрыть", "-", "В&ыход"}));
     captions.clear();
     for (const MenuItem& item : r.dialog.MnuTray.items) {
         captions.push_back(item.caption);
     }
     EXPECT_EQ(captions, (std::vector<std::string>{"&Параметры...", "-", "&Показать", "&Скрыть", "-", "В&ыход"}));
+}
+
+// An item put into a menu shifts every index after it: each name must still reach its own item.
+TEST(RulerMenuTest, EveryItemNameReachesItsItem) {
+    StartedRuler r;
+    const struct {
+        int index;
+        const char* caption;
+    } ruler[] = {
+        {kMnuFileClear, "&Очистить"},
+        {kMnuFile6, "-"},
+        {kMnuFileNew, "&Новая линейка"},
+        {kMnuFile3, "-"},
+        {kMnuFileMove, "&Перемещать"},
+        {kMnuFileRotate, "&Вращать"},
+        {kMnuFile2, "-"},
+        {kMnuFileTrueSize, "Натуральный &размер"},
+        {kMnuFilePar, "&Параметры..."},
+        {kMnuFile5, "-"},
+        {kMnuFileAbout, "&О Программе..."},
+        {kMnuFile11, "-"},
+        {kMnuFileTray, "&Скрыть"},
+        {kMnuFile1, "-"},
+        {kMnuFileExit, "В&ыход"},
+    };
+    ASSERT_EQ(r.dialog.MnuFile.items.size(), std::size(ruler));
+    for (const auto& item : ruler) {
+        EXPECT_EQ(r.dialog.MnuFile.items[static_cast<std::size_t>(item.index)].caption, item.caption) << item.index;
+    }
+    const struct {
+        int index;
+        const char* caption;
+    } tray[] = {{kMnuTrayPar, "&Параметры..."}, {kMnuTray2, "-"}, {kMnuTrayShow, "&Показать"},
+                {kMnuTrayHide, "&Скрыть"},      {kMnuTray1, "-"}, {kMnuTrayExit, "В&ыход"}};
+    ASSERT_EQ(r.dialog.MnuTray.items.size(), std::size(tray));
+    for (const auto& item : tray) {
+        EXPECT_EQ(r.dialog.MnuTray.items[static_cast<std::size_t>(item.index)].caption, item.caption) << item.index;
+    }
 }
 
 }  // namespace

@@ -76,8 +76,29 @@ TEST(BadNumberFormatTest, WarnsOfTwoMinusesTwoPointsOrAMinusBehindAPoint) {
         const char* text;
         bool bad;
     } cases[] = {
-        {"--5", true}, {"1.2.3", true}, {"1.5-3", true}, {".5-", true}, {"-1-", true}, {"..", true},  {"-1.5", false},
-        {"5-", false}, {"1-2", false},  {".", false},    {"", false},   {"-", false},  {"12", false},
+        {"--5", true},
+        {"1.2.3", true},
+        {"1.5-3", true},
+        {".5-", true},
+        {"-1-", true},
+        {"..", true},
+        {"-1.5", false},
+        {"5-", false},
+        {"1-2", false},
+        {".", false},
+        {"", false},
+        {"-", false},
+        {"12", false},
+        // The exponent form the fields show for tiny and huge values; only a digit makes the letter an exponent.
+        {"1.401298E-45", false},
+        {"-2.363072E-35", false},
+        {"-1.5e-3", false},
+        {"1.5D-3", false},
+        {"1.5E-3-", true},
+        {"-.E-5", true},
+        {"E-5-", true},
+        {"1.5-E-3", true},
+        {"--1E-3", true},
     };
     for (const auto& c : cases) {
         StartedRuler r;

@@ -2,6 +2,7 @@
 // A ruler started on the fake platform, as the platform starts the real program.
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "app/program.h"
@@ -18,6 +19,12 @@ struct StartedRuler {
         platform.commandLine = std::move(commandLine);
         platform.decimalSeparator = decimalSeparator;
         platform.frame = frame;
+        program.Start();
+    }
+
+    // A ruler started on a platform set up first: monitors beside the primary, physical sizes.
+    explicit StartedRuler(const std::function<void(FakePlatform&)>& setUp) : program(platform) {
+        setUp(platform);
         program.Start();
     }
 

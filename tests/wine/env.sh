@@ -3,7 +3,7 @@
 #   wine_env_defaults        Wine's variables; WINEPREFIX defaults to build/wine-prefix of the work tree
 #   wine_prefix_ready [DPI]  creates WINEPREFIX once (fonts, and LogPixels when DPI is given) and makes sure
 #                            its wineserver runs, detached from the caller's output
-#   xvfb_start [WxH]         an X server of our own on a free display; exports DISPLAY
+#   xvfb_start [WxH [ARG...]]  an X server of our own on a free display, given ARGs; exports DISPLAY
 #   xvfb_stop                ends that server
 #   wine_env_up / wine_env_down   all of it around a ctest run
 
@@ -68,7 +68,7 @@ xvfb_start() {
     display_file=$(mktemp)
     # -displayfd picks a free display and writes its number; -br gives a black root, the bare screen that
     # screenshot checks expect around the ruler.
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -br 3>"$display_file" </dev/null >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -br "${@:2}" 3>"$display_file" </dev/null >/dev/null 2>&1 &
     XVFB_PID=$!
     local display="" tries
     for ((tries = 0; tries < 100; tries++)); do

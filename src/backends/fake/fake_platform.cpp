@@ -1,5 +1,7 @@
 #include "backends/fake/fake_platform.h"
 
+#include "core/screen_layout.h"
+
 namespace ortelo {
 
 void FakeCanvas::Clear() {
@@ -37,6 +39,22 @@ void FakeCanvas::Print(Single x, Single y, std::string_view text) {
     if (recording) {
         calls.push_back({DrawCall::Print, x, y, 0, 0, penWidth_, std::string(text)});
     }
+}
+
+VirtualScreen FakePlatform::Screens() {
+    VirtualScreen screens = Platform::Screens();
+    screens.monitors[0].widthMillimetres = primaryWidthMillimetres;
+    screens.monitors[0].heightMillimetres = primaryHeightMillimetres;
+    const double x = screen.twipsPerPixelX;
+    const double y = screen.twipsPerPixelY;
+    for (const FakeMonitor& other : otherMonitors) {
+        const ScreenRect place{ToSingle(other.left * x), ToSingle(other.top * y), ToSingle(other.widthPixels * x),
+                               ToSingle(other.heightPixels * y)};
+        screens.monitors.push_back(
+            {place, other.widthPixels, other.heightPixels, other.dpi, other.widthMillimetres, other.heightMillimetres});
+    }
+    BoundMonitors(screens);
+    return screens;
 }
 
 void FakePlatform::SetRulerShape(const PointL (&corners)[4]) {

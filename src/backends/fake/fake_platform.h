@@ -1,6 +1,6 @@
 #pragma once
-// A headless platform for tests: a deterministic screen, and a record of every shape, drawing call, topmost
-// request, refresh and notification-icon call.
+// A headless platform for tests: a deterministic screen with any monitors beside it, and a record of every shape,
+// drawing call, topmost request, refresh and notification-icon call.
 
 #include <array>
 #include <functional>
@@ -17,6 +17,17 @@ struct FakeScreen {
     int heightPixels = 1080;
     Single twipsPerPixelX = 15;
     Single twipsPerPixelY = 15;
+};
+
+// A monitor beside the primary one, in the fake screen's pixels from the primary's top-left corner.
+struct FakeMonitor {
+    int left = 0;
+    int top = 0;
+    int widthPixels = 1920;
+    int heightPixels = 1080;
+    Long widthMillimetres = 0;
+    Long heightMillimetres = 0;
+    Single dpi = 96;
 };
 
 struct DrawCall {
@@ -63,6 +74,7 @@ class FakePlatform : public Platform {
     }
     Single TwipsPerPixelX() override { return screen.twipsPerPixelX; }
     Single TwipsPerPixelY() override { return screen.twipsPerPixelY; }
+    VirtualScreen Screens() override;
     char DecimalSeparator() override { return decimalSeparator; }
     std::string CommandLineArgument() override { return commandLine; }
     FrameExtent FrameOf(FormId) override { return frame; }
@@ -91,6 +103,10 @@ class FakePlatform : public Platform {
     }
 
     FakeScreen screen;
+    // The primary monitor's physical size (0 where it reports none), and the monitors beside it.
+    Long primaryWidthMillimetres = 0;
+    Long primaryHeightMillimetres = 0;
+    std::vector<FakeMonitor> otherMonitors;
     char decimalSeparator = '.';
     std::string commandLine;
     FrameExtent frame;  // the same for every window; none unless a test gives one

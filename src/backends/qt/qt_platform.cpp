@@ -10,12 +10,14 @@
 #include <QSystemTrayIcon>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/program.h"
 #include "backends/qt/about_window.h"
 #include "backends/qt/dialog_window.h"
 #include "backends/qt/pictures.h"
 #include "backends/qt/ruler_window.h"
+#include "backends/qt/screens.h"
 #include "backends/qt/taskbar_hints.h"
 #include "core/units.h"
 
@@ -25,6 +27,12 @@ namespace {
 
 constexpr int kOutlineReach = 2;  // pixels a 2-pixel outline can stand beyond the shape's corners
 constexpr double kLabelPoints = 8;
+
+// From the primary monitor's top-left to the window's, which lies left of and above it or on it; a corner far
+// off in a huge ruler stays far off instead of wrapping round.
+int ToWindow(Long value, int origin) {
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) - origin, INT32_MIN, INT32_MAX));
+}
 
 int ToInt(double pixels) {
     return ToLong(pixels);
@@ -61,9 +69,21 @@ void QtPlatform::Attach(Program& program) {
         ReadScreenScale();
         Dispatch([this] { program_->form3.Form_ScreenChanged(); });
     };
-    QScreen* screen = QGuiApplication::primaryScreen();
-    QObject::connect(screen, &QScreen::geometryChanged, ruler_, screenChanged);
-    QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, ruler_, screenChanged);
+    const auto follow = [this, screenChanged](QScreen* screen) {
+        QObject::connect(screen, &QScreen::geometryChanged, ruler_, screenChanged);
+        QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, ruler_, screenChanged);
+        QObject::connect(screen, &QScreen::physicalSizeChanged, ruler_, screenChanged);
+    };
+    for (QScreen* screen : QGuiApplication::screens()) {
+        follow(screen);
+    }
+    auto* application = qGuiApp;
+    QObject::connect(application, &QGuiApplication::screenAdded, ruler_, [follow, screenChanged](QScreen* screen) {
+        follow(screen);
+        screenChanged();
+    });
+    QObject::connect(application, &QGuiApplication::screenRemoved, ruler_, screenChanged);
+    QObject::connect(application, &QGuiApplication::primaryScreenChanged, ruler_, screenChanged);
 }
 
 void QtPlatform::ReadScreenScale() {
@@ -75,6 +95,13 @@ void QtPlatform::ReadScreenScale() {
     twipsPerPixelX_ = ToSingle(kTwipsPerInch / screen->logicalDotsPerInchX());
     twipsPerPixelY_ = ToSingle(kTwipsPerInch / screen->logicalDotsPerInchY());
     canvas_.SetScale(twipsPerPixelX_, twipsPerPixelY_, UiFont(kLabelPoints));
+    screens_ = ReadScreens(twipsPerPixelX_, twipsPerPixelY_);
+    if (screens_.monitors.empty()) {
+        screens_ = Platform::Screens();
+    }
+    // As the core's window state becomes the window's place, so that the two always agree.
+    origin_ = {ToPixelsX(screens_.bounds.left), ToPixelsY(screens_.bounds.top)};
+    coverage_ = {ToPixelsX(screens_.bounds.width), ToPixelsY(screens_.bounds.height)};
 }
 
 QFont QtPlatform::UiFont(double points, bool bold, bool underline) const {
@@ -140,7 +167,7 @@ void QtPlatform::SetTopmost(FormId form) {
 void QtPlatform::SetRulerShape(const PointL (&corners)[4]) {
     QPolygon polygon(4);
     for (int i = 0; i < 4; ++i) {
-        polygon.setPoint(i, corners[i].x, corners[i].y);
+        polygon.setPoint(i, ToWindow(corners[i].x, origin_.x()), ToWindow(corners[i].y, origin_.y()));
     }
     QRegion region(polygon, Qt::OddEvenFill);
     // A flat polygon cuts the window to nothing, as on Windows; an empty mask would instead show all of it.
@@ -150,12 +177,14 @@ void QtPlatform::SetRulerShape(const PointL (&corners)[4]) {
     ruler_->setMask(region);
     const QRect bounds = polygon.boundingRect().adjusted(-kOutlineReach, -kOutlineReach, kOutlineReach, kOutlineReach);
     // Only the part of the face inside the window can show: paint no more than that.
-    shapeBounds_ = bounds.intersected(QRect(QPoint(0, 0), screen_.size()));
+    shapeBounds_ = bounds.intersected(QRect(QPoint(0, 0), coverage_));
     repaintDue_ = true;
 }
 
 void QtPlatform::PaintRuler(QPainter& painter, const QRect& area) const {
-    canvas_.Paint(painter, area.intersected(shapeBounds_), program_->form3.Line1);
+    // The record counts from the primary monitor's top-left corner, the window from the box of every monitor.
+    painter.translate(-origin_);
+    canvas_.Paint(painter, area.intersected(shapeBounds_).translated(origin_), program_->form3.Line1);
 }
 
 void QtPlatform::SetFocus(FormId form, int controlId) {

@@ -46,6 +46,7 @@ class QtPlatform : public Platform {
     Single ScreenHeight() override;
     Single TwipsPerPixelX() override { return twipsPerPixelX_; }
     Single TwipsPerPixelY() override { return twipsPerPixelY_; }
+    VirtualScreen Screens() override { return screens_; }
     char DecimalSeparator() override;
     std::string CommandLineArgument() override;
     FrameExtent FrameOf(FormId form) override;
@@ -75,6 +76,9 @@ class QtPlatform : public Platform {
     bool syncing() const { return syncing_; }
     Single ToTwipsX(double pixels) const { return ToSingle(pixels * twipsPerPixelX_); }
     Single ToTwipsY(double pixels) const { return ToSingle(pixels * twipsPerPixelY_); }
+    // A point of the ruler window in pixels from the primary monitor's top-left corner, which the core counts
+    // from.
+    QPoint FromRulerWindow(QPoint at) const { return at + origin_; }
     int ToPixelsX(double twips) const;
     int ToPixelsY(double twips) const;
     const QCursor& RotateCursor() const { return rotateCursor_; }
@@ -83,7 +87,7 @@ class QtPlatform : public Platform {
     QFont UiFont(double points, bool bold = false, bool underline = false) const;
     // The ruler's face in the part `area` (pixels) of the window, where the shape lets it show.
     void PaintRuler(QPainter& painter, const QRect& area) const;
-    // The screen's size or pixel size changed.
+    // The monitors, their sizes or the pixel size changed.
     void ReadScreenScale();
 
     // The windows, for the tests that look at them.
@@ -113,7 +117,12 @@ class QtPlatform : public Platform {
     QString uiFamily_;
     Single twipsPerPixelX_ = 15;
     Single twipsPerPixelY_ = 15;
-    QRect screen_;  // the primary screen, in pixels
+    QRect screen_;           // the primary screen, in pixels
+    VirtualScreen screens_;  // read with the scale, and again when the monitors change
+    // The ruler window's top-left corner and size in pixels: it covers every monitor, and the core counts from
+    // the primary's top-left corner.
+    QPoint origin_;
+    QSize coverage_;
     QtCanvas canvas_;
     QRect shapeBounds_;
     bool repaintDue_ = false;

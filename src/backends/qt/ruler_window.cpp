@@ -48,8 +48,7 @@ void RulerWindow::mouseMoveEvent(QMouseEvent* event) {
 
 void RulerWindow::OnPointer(Action action, QMouseEvent* event) {
     Form3& ruler = platform_.program().form3;
-    const QPoint at = event->position().toPoint();
-    // The window starts at the screen's origin, so its pixels are screen pixels.
+    const QPoint at = platform_.FromRulerWindow(event->position().toPoint());
     const Single x = platform_.ToTwipsX(at.x());
     const Single y = platform_.ToTwipsY(at.y());
     const Integer shift = ShiftOf(event->modifiers());
@@ -132,7 +131,8 @@ void RulerWindow::OnKey(bool down, QKeyEvent* event) {
         platform_.Dispatch([&] { ruler.Form_KeyUp(keyCode, shift); });
     }
     if (platform_.ruler() == this) {
-        UpdateCursor(mapFromGlobal(QCursor::pos()));  // R may have switched the mode's pointer
+        UpdateCursor(
+            platform_.FromRulerWindow(mapFromGlobal(QCursor::pos())));  // R may have switched the mode's pointer
     }
 }
 

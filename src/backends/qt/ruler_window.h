@@ -14,7 +14,7 @@ class RulerWindow final : public QWidget {
   public:
     explicit RulerWindow(QtPlatform& platform);
 
-    // Shows the pointer shape the core asks for at that place of the window, in pixels.
+    // Shows the pointer shape the core asks for at that point, in pixels from the primary monitor's top-left.
     void UpdateCursor(QPoint at);
 
   protected:

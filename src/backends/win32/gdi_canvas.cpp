@@ -155,7 +155,10 @@ void GdiCanvas::Paint(HDC target, const RECT& area, const std::vector<LineContro
     HDC dc = buffer_.get();
     const RECT whole{0, 0, width, height};
     FillRect(dc, &whole, GetSysColorBrush(COLOR_BTNFACE));
-    SetViewportOrgEx(dc, -area.left, -area.top, nullptr);
+    SetViewportOrgEx(dc, -area.left - origin_.x, -area.top - origin_.y, nullptr);
+    // The part painted, in the record's pixels: from the primary monitor's top-left corner, as the calls count.
+    RECT shown = area;
+    OffsetRect(&shown, origin_.x, origin_.y);
     const Selection font(dc, FontOrDefault(font_.get()));
     const Selection penSelection(dc, PenOf(1));
     SetBkMode(dc, TRANSPARENT);
@@ -174,14 +177,14 @@ void GdiCanvas::Paint(HDC target, const RECT& area, const std::vector<LineContro
                 break;
             case Call::Line:
                 segments_[static_cast<std::size_t>(pen - 1)].Add({ToPixelsX(call.x1), ToPixelsY(call.y1)},
-                                                                 {ToPixelsX(call.x2), ToPixelsY(call.y2)}, area, pen);
+                                                                 {ToPixelsX(call.x2), ToPixelsY(call.y2)}, shown, pen);
                 break;
             case Call::Print: {
                 const int x = ToPixelsX(call.x1);
                 const int y = ToPixelsY(call.y1);
                 const std::string_view label(call.text, call.textLength);
-                if (x - textReach >= area.right || y - textReach >= area.bottom ||
-                    x + TextPixels(label) + textReach < area.left || y + textHeight_ + textReach < area.top) {
+                if (x - textReach >= shown.right || y - textReach >= shown.bottom ||
+                    x + TextPixels(label) + textReach < shown.left || y + textHeight_ + textReach < shown.top) {
                     break;
                 }
                 TextOutW(dc, x, y, text, MultiByteToWideChar(CP_UTF8, 0, call.text, call.textLength, text, 24));
@@ -195,7 +198,7 @@ void GdiCanvas::Paint(HDC target, const RECT& area, const std::vector<LineContro
     }
     for (const LineControl& mark : marks) {
         if (mark.visible) {
-            segments_[2].Add({ToPixelsX(mark.x1), ToPixelsY(mark.y1)}, {ToPixelsX(mark.x2), ToPixelsY(mark.y2)}, area,
+            segments_[2].Add({ToPixelsX(mark.x1), ToPixelsY(mark.y1)}, {ToPixelsX(mark.x2), ToPixelsY(mark.y2)}, shown,
                              1);
         }
     }

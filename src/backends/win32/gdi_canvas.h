@@ -43,6 +43,9 @@ class GdiCanvas : public Canvas {
     // A new pixel size: the font is made again for it.
     void SetScale(Single twipsPerPixelX, Single twipsPerPixelY, UINT dpi);
 
+    // Where the window's top-left corner lies, in pixels from the primary monitor's, which the record counts from.
+    void SetOrigin(POINT origin) { origin_ = origin; }
+
     // Paints the record, and the visible mark lines over it, into the part `area` (pixels) of the window; nothing
     // while no back buffer can be made.
     void Paint(HDC target, const RECT& area, const std::vector<LineControl>& marks);
@@ -66,6 +69,7 @@ class GdiCanvas : public Canvas {
     std::vector<Call> calls_;
     Single twipsPerPixelX_ = 15;
     Single twipsPerPixelY_ = 15;
+    POINT origin_{};
     // Each DC's selection is declared after the DC and what it selects, so it ends first.
     MemoryDc measure_;
     Font font_;

@@ -95,9 +95,9 @@ LRESULT Win32Platform::OnRulerMessage(UINT message, WPARAM wParam, LPARAM lParam
 
 LRESULT Win32Platform::OnPointer(UINT message, WPARAM wParam, LPARAM lParam) {
     Form3& ruler = program_->form3;
-    // The window starts at the screen's origin, so its pixels are screen pixels.
-    const Single x = ToSingle(GET_X_LPARAM(lParam) * static_cast<double>(twipsPerPixelX_));
-    const Single y = ToSingle(GET_Y_LPARAM(lParam) * static_cast<double>(twipsPerPixelY_));
+    // The window covers every monitor from the top-left of their box; the core counts from the primary's.
+    const Single x = ToSingle((GET_X_LPARAM(lParam) + origin_.x) * static_cast<double>(twipsPerPixelX_));
+    const Single y = ToSingle((GET_Y_LPARAM(lParam) + origin_.y) * static_cast<double>(twipsPerPixelY_));
     // Shift and Ctrl come with the message; only Alt must be asked for.
     const Integer shift =
         static_cast<Integer>(((wParam & MK_SHIFT) != 0 ? ShiftMask : 0) | ((wParam & MK_CONTROL) != 0 ? CtrlMask : 0) |
@@ -144,7 +144,8 @@ LRESULT Win32Platform::OnPointer(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_LBUTTONDOWN || message == WM_MBUTTONDOWN) {
         ::SetFocus(ruler_);  // the keys act on the ruler that was last clicked
     }
-    ShowRulerCursor({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, false);
+    // In screen pixels, as the pointer position is asked for elsewhere: from the primary's top-left corner.
+    ShowRulerCursor({GET_X_LPARAM(lParam) + origin_.x, GET_Y_LPARAM(lParam) + origin_.y}, false);
     return 0;
 }
 

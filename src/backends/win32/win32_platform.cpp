@@ -1,11 +1,13 @@
 #include "backends/win32/win32_platform.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "app/program.h"
 #include "backends/win32/dpi.h"
 #include "backends/win32/late_libraries.h"
+#include "backends/win32/monitors.h"
 #include "backends/win32/text.h"
 #include "backends/win32/window_support.h"
 #include "core/module1.h"
@@ -176,6 +178,15 @@ void Win32Platform::ReadScreenScale(UINT dpi) {
     twipsPerPixelX_ = ToSingle(kTwipsPerInch / dpi_);
     twipsPerPixelY_ = twipsPerPixelX_;
     canvas_.SetScale(twipsPerPixelX_, twipsPerPixelY_, dpi_);
+    screens_ = ReadMonitors(twipsPerPixelX_, twipsPerPixelY_, dpi_);
+    if (screens_.monitors.empty()) {
+        screens_ = Platform::Screens();
+    }
+    // As the core's window state becomes the window's place, so that the two always agree.
+    origin_ = {ToPixels(screens_.bounds.left, twipsPerPixelX_), ToPixels(screens_.bounds.top, twipsPerPixelY_)};
+    coverageWidth_ = ToPixels(screens_.bounds.width, twipsPerPixelX_);
+    coverageHeight_ = ToPixels(screens_.bounds.height, twipsPerPixelY_);
+    canvas_.SetOrigin(origin_);
     // What the ruler window was given is in twips of the old pixel size: it is placed anew in the new ones.
     rulerMirror_.width = kNothingMirrored.width;
 }
@@ -238,17 +249,24 @@ void Win32Platform::SetTopmost(FormId form) {
 }
 
 void Win32Platform::SetRulerShape(const PointL (&corners)[4]) {
+    // From the primary monitor's top-left to the window's, which lies left of and above it or on it; a corner
+    // far off in a huge ruler stays far off instead of wrapping round.
+    const auto toWindow = [](Long value, LONG origin) {
+        return static_cast<Long>(std::clamp<long long>(static_cast<long long>(value) - origin, INT32_MIN, INT32_MAX));
+    };
     POINT points[4];
-    Long left = corners[0].x;
-    Long top = corners[0].y;
+    for (int i = 0; i < 4; ++i) {
+        points[i] = {toWindow(corners[i].x, origin_.x), toWindow(corners[i].y, origin_.y)};
+    }
+    Long left = points[0].x;
+    Long top = points[0].y;
     Long right = left;
     Long bottom = top;
-    for (int i = 0; i < 4; ++i) {
-        points[i] = {corners[i].x, corners[i].y};
-        left = std::min(left, corners[i].x);
-        top = std::min(top, corners[i].y);
-        right = std::max(right, corners[i].x);
-        bottom = std::max(bottom, corners[i].y);
+    for (const POINT& point : points) {
+        left = std::min(left, static_cast<Long>(point.x));
+        top = std::min(top, static_cast<Long>(point.y));
+        right = std::max(right, static_cast<Long>(point.x));
+        bottom = std::max(bottom, static_cast<Long>(point.y));
     }
     Region region(CreatePolygonRgn(points, 4, ALTERNATE));
     if (!region) {
@@ -260,8 +278,8 @@ void Win32Platform::SetRulerShape(const PointL (&corners)[4]) {
     region.release();  // the window's now
     // Only the part of the face inside the window can show: paint no more than that.
     shapeBounds_ = {
-        std::clamp(left - kOutlineReach, 0, screenWidth_), std::clamp(top - kOutlineReach, 0, screenHeight_),
-        std::clamp(right + kOutlineReach, 0, screenWidth_), std::clamp(bottom + kOutlineReach, 0, screenHeight_)};
+        std::clamp(left - kOutlineReach, 0, coverageWidth_), std::clamp(top - kOutlineReach, 0, coverageHeight_),
+        std::clamp(right + kOutlineReach, 0, coverageWidth_), std::clamp(bottom + kOutlineReach, 0, coverageHeight_)};
 }
 
 void Win32Platform::SetFocus(FormId form, int controlId) {

@@ -43,6 +43,7 @@ class Win32Platform : public Platform {
     Single ScreenHeight() override;
     Single TwipsPerPixelX() override { return twipsPerPixelX_; }
     Single TwipsPerPixelY() override { return twipsPerPixelY_; }
+    VirtualScreen Screens() override { return screens_; }
     char DecimalSeparator() override;
     std::string CommandLineArgument() override;
     FrameExtent FrameOf(FormId form) override;
@@ -146,6 +147,12 @@ class Win32Platform : public Platform {
     Single twipsPerPixelY_ = 15;
     int screenWidth_ = 0;  // pixels, read with the scale: a pointer move asks for them several times
     int screenHeight_ = 0;
+    VirtualScreen screens_;  // read with the scale, and again when the monitors change
+    // The ruler window's top-left corner and size in pixels: it covers every monitor, and the core counts from
+    // the primary's top-left corner.
+    POINT origin_{};
+    int coverageWidth_ = 0;
+    int coverageHeight_ = 0;
     GdiCanvas canvas_;
     RECT shapeBounds_{};
     bool syncing_ = false;

@@ -1,0 +1,133 @@
+#include "core/screen_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ortelo {
+
+namespace {
+
+double Right(const Monitor& monitor) {
+    return static_cast<double>(monitor.place.left) + monitor.place.width;
+}
+
+double Bottom(const Monitor& monitor) {
+    return static_cast<double>(monitor.place.top) + monitor.place.height;
+}
+
+// How far the point lies from the monitor's rectangle; 0 on it.
+double DistanceTo(const Monitor& monitor, double x, double y) {
+    const double dx = std::max({monitor.place.left - x, 0.0, x - Right(monitor)});
+    const double dy = std::max({monitor.place.top - y, 0.0, y - Bottom(monitor)});
+    return std::hypot(dx, dy);
+}
+
+bool Contains(const Monitor& monitor, double x, double y) {
+    return x >= monitor.place.left && x < Right(monitor) && y >= monitor.place.top && y < Bottom(monitor);
+}
+
+// The projections of the rectangle and of the quadrilateral on the axis (ax, ay) overlap.
+bool OverlapOn(double ax, double ay, const Monitor& monitor, const PointL (&corners)[4]) {
+    if (ax == 0 && ay == 0) {
+        return true;  // the edge of a ruler folded to nothing separates nothing
+    }
+    double rectLow = INFINITY;
+    double rectHigh = -INFINITY;
+    for (const double x : {static_cast<double>(monitor.place.left), Right(monitor)}) {
+        for (const double y : {static_cast<double>(monitor.place.top), Bottom(monitor)}) {
+            rectLow = std::min(rectLow, x * ax + y * ay);
+            rectHigh = std::max(rectHigh, x * ax + y * ay);
+        }
+    }
+    double low = INFINITY;
+    double high = -INFINITY;
+    for (const PointL& corner : corners) {
+        const double along = static_cast<double>(corner.x) * ax + static_cast<double>(corner.y) * ay;
+        low = std::min(low, along);
+        high = std::max(high, along);
+    }
+    return low < rectHigh && high > rectLow;
+}
+
+// Where the interval [low, high] must move to lie inside [from, to], or to be centred on it when longer.
+double ShiftInto(double low, double high, double from, double to) {
+    if (high - low > to - from) {
+        return (from + to) / 2 - (low + high) / 2;
+    }
+    if (low < from) {
+        return from - low;
+    }
+    if (high > to) {
+        return to - high;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void BoundMonitors(VirtualScreen& screen) {
+    if (screen.monitors.empty()) {
+        return;
+    }
+    double left = INFINITY;
+    double top = INFINITY;
+    double right = -INFINITY;
+    double bottom = -INFINITY;
+    for (const Monitor& monitor : screen.monitors) {
+        left = std::min(left, static_cast<double>(monitor.place.left));
+        top = std::min(top, static_cast<double>(monitor.place.top));
+        right = std::max(right, Right(monitor));
+        bottom = std::max(bottom, Bottom(monitor));
+    }
+    screen.bounds = {ToSingle(left), ToSingle(top), ToSingle(right - left), ToSingle(bottom - top)};
+}
+
+int MonitorNearest(const VirtualScreen& screen, double x, double y) {
+    int nearest = -1;
+    double best = INFINITY;
+    for (std::size_t i = 0; i < screen.monitors.size(); ++i) {
+        const Monitor& monitor = screen.monitors[i];
+        if (Contains(monitor, x, y)) {
+            return static_cast<int>(i);
+        }
+        const double distance = DistanceTo(monitor, x, y);
+        if (nearest < 0 || distance < best) {
+            nearest = static_cast<int>(i);
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+// Two convex shapes meet unless one of their edge directions separates them: the rectangle's two axes and the
+// normals of the quadrilateral's first two edges (a rectangle's other edges are parallel to these).
+bool OnSomeMonitor(const VirtualScreen& screen, const PointL (&corners)[4]) {
+    const double ex = static_cast<double>(corners[1].x) - corners[0].x;
+    const double ey = static_cast<double>(corners[1].y) - corners[0].y;
+    const double fx = static_cast<double>(corners[3].x) - corners[0].x;
+    const double fy = static_cast<double>(corners[3].y) - corners[0].y;
+    for (const Monitor& monitor : screen.monitors) {
+        if (OverlapOn(1, 0, monitor, corners) && OverlapOn(0, 1, monitor, corners) &&
+            OverlapOn(-ey, ex, monitor, corners) && OverlapOn(-fy, fx, monitor, corners)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Shift OntoMonitor(const Monitor& monitor, const PointL (&corners)[4]) {
+    double left = INFINITY;
+    double top = INFINITY;
+    double right = -INFINITY;
+    double bottom = -INFINITY;
+    for (const PointL& corner : corners) {
+        left = std::min(left, static_cast<double>(corner.x));
+        top = std::min(top, static_cast<double>(corner.y));
+        right = std::max(right, static_cast<double>(corner.x));
+        bottom = std::max(bottom, static_cast<double>(corner.y));
+    }
+    return {ShiftInto(left, right, monitor.place.left, Right(monitor)),
+            ShiftInto(top, bottom, monitor.place.top, Bottom(monitor))};
+}
+
+}  // namespace ortelo

@@ -1,0 +1,52 @@
+// "Натуральный размер": the display scale follows the physical size of the monitor under the vertex.
+
+#include <string>
+
+#include "core/screen_layout.h"
+#include "core/true_size.h"
+#include "dialog/form2.h"
+
+namespace ortelo {
+
+void Form2::MnuFileTrueSize_Click() {
+    MenuItem& item = MnuFile.items[kMnuFileTrueSize];
+    if (!item.enabled) {
+        return;
+    }
+    item.checked = !item.checked;
+    if (!item.checked) {
+        return;  // the scale stays as it is
+    }
+    trueSizeMonitor_ = -1;
+    TrueSizeFollow();
+    Command2_Click();  // applied as the button applies a typed scale
+}
+
+void Form2::TrueSizeScreens(const VirtualScreen& screens) {
+    screens_ = &screens;
+    MenuItem& item = MnuFile.items[kMnuFileTrueSize];
+    item.enabled = AnyMonitorSized(screens);
+    item.checked = item.checked && item.enabled;
+    trueSizeMonitor_ = -1;  // the same index may be another monitor now
+}
+
+// A monitor that reports no size leaves the scale as it is, until the vertex reaches one that does.
+void Form2::TrueSizeFollow() {
+    if (screens_ == nullptr || !MnuFile.items[kMnuFileTrueSize].checked) {
+        return;
+    }
+    const Module1& m = session_.m;
+    const int monitor = MonitorNearest(*screens_, m.VertexX, m.VertexY);
+    if (monitor == trueSizeMonitor_) {
+        return;
+    }
+    trueSizeMonitor_ = monitor;
+    const Long percent = monitor < 0 ? 0 : TrueSizePercent(screens_->monitors[static_cast<std::size_t>(monitor)]);
+    if (percent > 0) {
+        followingTrueSize_ = true;
+        Text2.SetText(std::to_string(percent));
+        followingTrueSize_ = false;
+    }
+}
+
+}  // namespace ortelo

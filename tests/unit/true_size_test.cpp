@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/true_size.h"
+#include "started_ruler.h"
+
+namespace ortelo {
+namespace {
+
+TEST(TrueSizePercentTest, OneHundredTimesThePixelsPerPhysicalInchOverTheDpi) {
+    const struct {
+        const char* monitor;
+        Monitor m;
+        Long percent;
+    } cases[] = {
+        // 1920 x 25.4 / 531 = 91.84 pixels an inch; / 96 = 95.67 %.
+        {"24-inch full HD at 96 DPI", {{}, 1920, 1080, 96, 531, 299}, 96},
+        {"the same at 120 DPI", {{}, 1920, 1080, 120, 531, 299}, 77},
+        {"turned to portrait", {{}, 1080, 1920, 96, 531, 299}, 96},
+        {"27-inch 2560 x 1440", {{}, 2560, 1440, 96, 597, 336}, 113},
+        {"27-inch 4K at 144 DPI", {{}, 3840, 2160, 144, 597, 336}, 113},
+        {"13-inch laptop 2560 x 1600 at 192 DPI", {{}, 2560, 1600, 192, 286, 179}, 118},
+        // Exactly 96 pixels an inch: 1905 pixels over 504.0625 mm is beyond a whole millimetre; 960 over 254 is.
+        {"exactly 96 pixels an inch", {{}, 960, 540, 96, 254, 143}, 100},
+        {"a wall of 4095 mm", {{}, 640, 480, 96, 4095, 3071}, 4},
+        {"no width", {{}, 1920, 1080, 96, 0, 299}, 0},
+        {"no height", {{}, 1920, 1080, 96, 531, 0}, 0},
+        {"no size", {{}, 1920, 1080, 96, 0, 0}, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TrueSizePercent(c.m), c.percent) << c.monitor;
+    }
+}
+
+TEST(TrueSizePercentTest, AHugeMonitorStillGetsOnePercent) {
+    EXPECT_EQ(TrueSizePercent({{}, 16, 9, 96, 4095, 4095}), 1);
+}
+
+// The primary is a 24-inch full-HD monitor; a second one, right of it, a 27-inch 2560 x 1440.
+StartedRuler SizedMonitors(Long primaryWidth = 531, Long primaryHeight = 299) {
+    return StartedRuler([=](FakePlatform& platform) {
+        platform.primaryWidthMillimetres = primaryWidth;
+        platform.primaryHeightMillimetres = primaryHeight;
+        platform.otherMonitors = {{1920, 0, 2560, 1440, 597, 336, 96}};
+    });
+}
+
+const MenuItem& TrueSizeItem(StartedRuler& r) {
+    return r.dialog.MnuFile.items[kMnuFileTrueSize];
+}
+
+// The vertex applied onto the second monitor, then the item checked.
+void CheckOnTheSecond(StartedRuler& r) {
+    r.m.VertexX = 40000;
+    r.dialog.Command2_Click();
+    r.dialog.MnuFileTrueSize_Click();
+}
+
+TEST(TrueSizeCommandTest, DisabledWhereNoMonitorReportsASize) {
+    StartedRuler plain;
+    EXPECT_FALSE(TrueSizeItem(plain).enabled);
+    plain.platform.menuAnswers = {kMnuFileTrueSize};
+    plain.ruler.Form_MouseDown(2, 0, 12000, 8000);
+    EXPECT_FALSE(TrueSizeItem(plain).checked);
+    EXPECT_EQ(plain.m.ScalePercent, 100);
+
+    StartedRuler sized = SizedMonitors();
+    EXPECT_TRUE(TrueSizeItem(sized).enabled);
+    EXPECT_FALSE(TrueSizeItem(sized).checked);
+    StartedRuler secondOnly = SizedMonitors(0, 0);
+    EXPECT_TRUE(TrueSizeItem(secondOnly).enabled);
+}
+
+TEST(TrueSizeCommandTest, CheckingWritesTheScaleOfTheVertexsMonitorAndAppliesIt) {
+    StartedRuler r = SizedMonitors();
+    r.platform.menuAnswers = {kMnuFileTrueSize};
+    r.ruler.Form_MouseDown(2, 0, 12000, 8000);
+    EXPECT_TRUE(TrueSizeItem(r).checked);
+    EXPECT_EQ(r.dialog.Text2.Text(), "96");
+    EXPECT_EQ(r.m.ScalePercent, 96);
+    // Drawn at once: the second major tick stands 0.96 cm from the vertex.
+    bool tickAt = false;
+    for (const DrawCall& call : r.platform.canvas.calls) {
+        tickAt = tickAt || (call.kind == DrawCall::Line && call.x1 == ToSingle(11565 + 544.32));
+    }
+    EXPECT_TRUE(tickAt);
+    EXPECT_GE(r.platform.refreshes[static_cast<int>(FormId::Ruler)], 1);
+}
+
+TEST(TrueSizeCommandTest, TheVertexOnAnotherMonitorTakesItsScaleAndATypedScaleEndsIt) {
+    StartedRuler r = SizedMonitors();
+    r.dialog.MnuFileTrueSize_Click();
+    ASSERT_EQ(r.m.ScalePercent, 96);
+    // Dragged onto the second monitor: its scale as soon as the vertex is there, during the drag.
+    r.ruler.Form_MouseDown(1, 0, 12000, 8000);
+    r.ruler.Form_MouseMove(1, 0, 20000, 8000);
+    EXPECT_EQ(r.m.ScalePercent, 96);
+    r.ruler.Form_MouseMove(1, 0, 30000, 8000);
+    EXPECT_EQ(r.dialog.Text2.Text(), "113");
+    EXPECT_EQ(r.m.ScalePercent, 113);
+    EXPECT_TRUE(r.platform.focus.empty()) << "the focus stays on the ruler";
+    r.ruler.Form_MouseUp(1, 0, 30000, 8000);
+    EXPECT_TRUE(TrueSizeItem(r).checked);
+    // Back by the keys.
+    r.m.VertexX = 100;
+    r.dialog.Command2_Click();
+    EXPECT_EQ(r.m.ScalePercent, 96);
+
+    r.dialog.Text2.SetText("150");
+    EXPECT_FALSE(TrueSizeItem(r).checked);
+    EXPECT_EQ(r.m.ScalePercent, 150);
+    r.m.VertexX = 40000;
+    r.dialog.Command2_Click();
+    EXPECT_EQ(r.m.ScalePercent, 150) << "no longer followed";
+}
+
+TEST(TrueSizeCommandTest, UncheckingKeepsTheScaleAndAMonitorWithoutASizeLeavesIt) {
+    StartedRuler r = SizedMonitors(0, 0);
+    CheckOnTheSecond(r);
+    EXPECT_EQ(r.m.ScalePercent, 113);
+    r.m.VertexX = 100;  // onto the primary, which reports no size
+    r.dialog.Command2_Click();
+    EXPECT_EQ(r.m.ScalePercent, 113);
+    EXPECT_TRUE(TrueSizeItem(r).checked);
+    r.dialog.MnuFileTrueSize_Click();
+    EXPECT_FALSE(TrueSizeItem(r).checked);
+    EXPECT_EQ(r.m.ScalePercent, 113);
+}
+
+TEST(TrueSizeCommandTest, ALayoutChangeReappliesAndRemovingTheLastSizedMonitorDisablesIt) {
+    StartedRuler r = SizedMonitors(0, 0);
+    CheckOnTheSecond(r);
+    ASSERT_EQ(r.m.ScalePercent, 113);
+    r.platform.otherMonitors = {{1920, 0, 1920, 1080, 531, 299, 96}};  // another monitor in the same place
+    r.ruler.Form_ScreenChanged();
+    EXPECT_EQ(r.m.ScalePercent, 96);
+    r.platform.otherMonitors.clear();
+    r.ruler.Form_ScreenChanged();
+    EXPECT_FALSE(TrueSizeItem(r).enabled);
+    EXPECT_FALSE(TrueSizeItem(r).checked);
+    EXPECT_EQ(r.m.ScalePercent, 96);
+}
+
+// Each monitor's own DPI: the same physical size at another DPI needs another percent.
+TEST(TrueSizeCommandTest, EachMonitorsOwnDpiCounts) {
+    StartedRuler r([](FakePlatform& platform) {
+        platform.primaryWidthMillimetres = 531;
+        platform.primaryHeightMillimetres = 299;
+        platform.otherMonitors = {{1920, 0, 1920, 1080, 531, 299, 120}};
+    });
+    r.dialog.MnuFileTrueSize_Click();
+    EXPECT_EQ(r.m.ScalePercent, 96);
+    r.m.VertexX = 30000;
+    r.dialog.Command2_Click();
+    EXPECT_EQ(r.m.ScalePercent, 77);
+}
+
+}  // namespace
+}  // namespace ortelo
