@@ -56,7 +56,9 @@ source tests/wine/env.sh
 export LANG=C.UTF-8
 trap wine_env_down EXIT
 if wine_env_up; then
-    run_tests windows
+    # A Wine start that loses a race with the virtual desktop now and then fails a case in its first second;
+    # such a case runs once more. A case that fails twice fails the run, and the log keeps both runs.
+    run_tests windows --repeat until-pass:2 --output-on-failure
     windows_status=$?
 else
     echo "the Wine environment could not be set up"

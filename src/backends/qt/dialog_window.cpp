@@ -44,7 +44,6 @@ DialogWindow::DialogWindow(QtPlatform& platform)
 }
 
 void DialogWindow::Build() {
-    const QFont buttonFont = platform_.UiFont(kButtonPoints, true);
     for (const ControlLayout& control : kForm2Layout) {
         QWidget* parent = this;
         if (control.parent != kNoParent) {
@@ -59,50 +58,15 @@ void DialogWindow::Build() {
             case ControlKind::Label:
                 widget = new QLabel(caption, parent);
                 break;
-            case ControlKind::TextBox: {
-                auto* field = new QLineEdit(parent);
-                const int id = control.id;
-                if (id == kText2) {
-                    field->setMaxLength(kText2MaxLength);
-                }
-                connect(field, &QLineEdit::textEdited, this,
-                        [this, id](const QString& text) { OnFieldEdited(id, text); });
-                field->installEventFilter(this);
-                widget = field;
+            case ControlKind::TextBox:
+                widget = MakeField(control.id, parent);
                 break;
-            }
-            case ControlKind::Option: {
-                auto* option = new QRadioButton(caption, parent);
-                const int id = control.id;
-                connect(option, &QRadioButton::clicked, this, [this, id] {
-                    Form2& dialog = platform_.program().form2;
-                    if (id >= kOption2) {
-                        platform_.Dispatch([&dialog, id] { dialog.SelectOption2(id - kOption2); });
-                    } else {
-                        platform_.Dispatch([&dialog, id] { dialog.SelectOption1(id - kOption1); });
-                    }
-                });
-                widget = option;
+            case ControlKind::Option:
+                widget = MakeOption(control.id, caption, parent);
                 break;
-            }
-            case ControlKind::Button: {
-                auto* button = new QPushButton(caption, parent);
-                button->setFont(buttonFont);
-                const bool apply = control.id == kCommand2;
-                button->setDefault(apply);
-                connect(button, &QPushButton::clicked, this, [this, apply] {
-                    Form2& dialog = platform_.program().form2;
-                    platform_.Dispatch([&dialog, apply] {
-                        if (apply) {
-                            dialog.Command2_Click();
-                        } else {
-                            dialog.Command1_Click();
-                        }
-                    });
-                });
-                widget = button;
+            case ControlKind::Button:
+                widget = MakeButton(control.id, caption, parent);
                 break;
-            }
         }
         widget->setObjectName(QString::number(control.id));
         const int width = control.width > 0 ? platform_.ToPixelsX(control.width)
@@ -111,6 +75,48 @@ void DialogWindow::Build() {
                             platform_.ToPixelsY(control.height));
         controls_[control.id] = widget;
     }
+}
+
+QWidget* DialogWindow::MakeField(int controlId, QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    if (controlId == kText2) {
+        field->setMaxLength(kText2MaxLength);
+    }
+    connect(field, &QLineEdit::textEdited, this,
+            [this, controlId](const QString& text) { OnFieldEdited(controlId, text); });
+    field->installEventFilter(this);
+    return field;
+}
+
+QWidget* DialogWindow::MakeOption(int controlId, const QString& caption, QWidget* parent) {
+    auto* option = new QRadioButton(caption, parent);
+    connect(option, &QRadioButton::clicked, this, [this, controlId] {
+        Form2& dialog = platform_.program().form2;
+        if (controlId >= kOption2) {
+            platform_.Dispatch([&dialog, controlId] { dialog.SelectOption2(controlId - kOption2); });
+        } else {
+            platform_.Dispatch([&dialog, controlId] { dialog.SelectOption1(controlId - kOption1); });
+        }
+    });
+    return option;
+}
+
+QWidget* DialogWindow::MakeButton(int controlId, const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setFont(platform_.UiFont(kButtonPoints, true));
+    const bool apply = controlId == kCommand2;
+    button->setDefault(apply);
+    connect(button, &QPushButton::clicked, this, [this, apply] {
+        Form2& dialog = platform_.program().form2;
+        platform_.Dispatch([&dialog, apply] {
+            if (apply) {
+                dialog.Command2_Click();
+            } else {
+                dialog.Command1_Click();
+            }
+        });
+    });
+    return button;
 }
 
 QWidget* DialogWindow::Control(int controlId) const {

@@ -33,6 +33,9 @@ class DialogWindow final : public QDialog {
 
   private:
     void Build();
+    QWidget* MakeField(int controlId, QWidget* parent);
+    QWidget* MakeOption(int controlId, const QString& caption, QWidget* parent);
+    QWidget* MakeButton(int controlId, const QString& caption, QWidget* parent);
     bool OnFieldKey(int controlId, QKeyEvent* event);
     void OnFieldLosingFocus(int controlId);
     void OnFieldEdited(int controlId, const QString& text);

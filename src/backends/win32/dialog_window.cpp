@@ -251,35 +251,37 @@ void Win32Platform::ShowApplyAsDefault() {
     }
 }
 
-LRESULT Win32Platform::OnDialogMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+// An edit of a field, a click on a button or an option, passed on to the core.
+void Win32Platform::OnDialogCommand(int id, int code, HWND control) {
     Form2& dialog = program_->form2;
+    const bool isOption = (id >= kOption1 && id < kOption1 + 6) || (id >= kOption2 && id < kOption2 + 2);
+    if (code == EN_SETFOCUS || (code == BN_CLICKED && isOption)) {
+        ShowApplyAsDefault();
+    }
+    if (syncing_) {
+        return;
+    }
+    if (code == EN_CHANGE && IsNumberField(id)) {
+        std::string typed = Narrow(WindowText(control));
+        mirroredTexts_[id] = typed;
+        TextBox& field = id == kText2 ? dialog.Text2 : dialog.Text1[static_cast<std::size_t>(id - kText1)];
+        Dispatch([&field, &typed] { field.SetText(typed); });
+    } else if (code == BN_CLICKED && (id == kCommand2 || id == IDOK)) {
+        Dispatch([&dialog] { dialog.Command2_Click(); });
+    } else if (code == BN_CLICKED && (id == kCommand1 || id == IDCANCEL)) {
+        Dispatch([&dialog] { dialog.Command1_Click(); });
+    } else if (code == BN_CLICKED && id >= kOption1 && id < kOption1 + 6) {
+        Dispatch([&dialog, id] { dialog.SelectOption1(id - kOption1); });
+    } else if (code == BN_CLICKED && id >= kOption2 && id < kOption2 + 2) {
+        Dispatch([&dialog, id] { dialog.SelectOption2(id - kOption2); });
+    }
+}
+
+LRESULT Win32Platform::OnDialogMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_COMMAND: {
-            const int id = LOWORD(wParam);
-            const int code = HIWORD(wParam);
-            const bool isOption = (id >= kOption1 && id < kOption1 + 6) || (id >= kOption2 && id < kOption2 + 2);
-            if (code == EN_SETFOCUS || (code == BN_CLICKED && isOption)) {
-                ShowApplyAsDefault();
-            }
-            if (syncing_) {
-                return 0;
-            }
-            if (code == EN_CHANGE && IsNumberField(id)) {
-                std::string typed = Narrow(WindowText(reinterpret_cast<HWND>(lParam)));
-                mirroredTexts_[id] = typed;
-                TextBox& field = id == kText2 ? dialog.Text2 : dialog.Text1[static_cast<std::size_t>(id - kText1)];
-                Dispatch([&field, &typed] { field.SetText(typed); });
-            } else if (code == BN_CLICKED && (id == kCommand2 || id == IDOK)) {
-                Dispatch([&dialog] { dialog.Command2_Click(); });
-            } else if (code == BN_CLICKED && (id == kCommand1 || id == IDCANCEL)) {
-                Dispatch([&dialog] { dialog.Command1_Click(); });
-            } else if (code == BN_CLICKED && id >= kOption1 && id < kOption1 + 6) {
-                Dispatch([&dialog, id] { dialog.SelectOption1(id - kOption1); });
-            } else if (code == BN_CLICKED && id >= kOption2 && id < kOption2 + 2) {
-                Dispatch([&dialog, id] { dialog.SelectOption2(id - kOption2); });
-            }
+        case WM_COMMAND:
+            OnDialogCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
             return 0;
-        }
         case WM_NEXTDLGCTL: {
             // Tab and Shift+Tab, or the dialog manager naming the control itself.
             HWND next = lParam != 0 ? reinterpret_cast<HWND>(wParam)

@@ -83,6 +83,7 @@ class Win32Platform : public Platform {
     FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self) noexcept;
     LRESULT OnRulerMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnDialogMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnDialogCommand(int controlId, int code, HWND control);
     LRESULT OnOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnAboutMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnPointer(UINT message, WPARAM wParam, LPARAM lParam);
