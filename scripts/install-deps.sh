@@ -8,7 +8,7 @@ packages=(
     # The core under AddressSanitizer and UndefinedBehaviorSanitizer, and its fuzz targets (libFuzzer).
     clang libclang-rt-14-dev
     # The Windows build and the tests that run it: Wine on a virtual X server, input, screenshots.
-    g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb xauth xdotool xclip x11-utils imagemagick locales
+    g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb xauth xdotool xclip x11-utils imagemagick locales procps
     # Two monitors on one virtual screen; a monitor that reports its physical size.
     x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy python3
     # The native Linux program on Qt Widgets, its end-to-end cases and its benchmark: the X shape read by the
