@@ -157,14 +157,15 @@ _fields_finite() {
     done < <(driver texts 1000 1001 1002 1003 1004)
 }
 
+# Settled: over the last third of the rounds the resident memory rose by at most 2 MB. A state met for the first
+# time late in the run may take a step of its own (a larger back buffer, a new font, Wine's heap); a leak goes
+# on rising with every round.
 _memory_settled() {
-    local third=$((${#memory[@]} / 3)) most=0 kb
-    ((third > 0)) || return 1
-    for kb in "${memory[@]:0:third+1}"; do
-        ((kb > most)) && most=$kb
-    done
-    echo "most after a third: $most kB, at the end: ${memory[-1]} kB"
-    ((memory[-1] <= most + 4096))
+    local count=${#memory[@]}
+    local from=$((count - count / 3 - 1))
+    ((count >= 3)) || return 1
+    echo "over the last $((count - from)) rounds: ${memory[from]} kB to ${memory[-1]} kB"
+    ((memory[-1] <= memory[from] + 2048))
 }
 gestures_begin
 check "the program's process is found in /proc" program_pid
