@@ -233,12 +233,29 @@ void Report(std::vector<double>& wallMs,
 
 constexpr int kApplyButton = 1021;
 
+bool DialogComplete(HWND dialog, const Options& options) {
+    if (dialog == nullptr || GetDlgItem(dialog, kApplyButton) == nullptr) {
+        return false;
+    }
+    for (const auto& [id, text] : options.texts) {
+        if (GetDlgItem(dialog, id) == nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Brings the ruler into the state the options ask for: the dialog's fields typed into and applied, then marks.
 bool Prepare(const Options& options, HWND window) {
     if (!options.texts.empty() || options.apply) {
-        HWND dialog = FindWindowW(L"OrteloParams", nullptr);
-        if (dialog == nullptr) {
-            std::printf("FAIL no parameters dialog\n");
+        // The program makes its dialog right after the ruler's first paint: its controls may still be on the way.
+        HWND dialog = nullptr;
+        for (int tries = 0; tries < 100 && !DialogComplete(dialog, options); ++tries) {
+            Sleep(100);
+            dialog = FindWindowW(L"OrteloParams", nullptr);
+        }
+        if (!DialogComplete(dialog, options)) {
+            std::printf("FAIL no parameters dialog with the fields to set\n");
             return false;
         }
         for (const auto& [id, text] : options.texts) {
