@@ -31,10 +31,6 @@ int ClampToInt(double value) {
 
 }  // namespace
 
-QtCanvas::QtCanvas() {
-    calls_.reserve(4096);
-}
-
 void QtCanvas::SetScale(Single twipsPerPixelX, Single twipsPerPixelY, const QFont& font) {
     twipsPerPixelX_ = twipsPerPixelX;
     twipsPerPixelY_ = twipsPerPixelY;
@@ -46,18 +42,6 @@ void QtCanvas::SetScale(Single twipsPerPixelX, Single twipsPerPixelY, const QFon
     }
     textHeight_ = metrics.height();
     labels_.clear();  // laid out for the font they were drawn in
-}
-
-void QtCanvas::Clear() {
-    calls_.clear();
-}
-
-void QtCanvas::SetPenWidth(int pixels) {
-    calls_.push_back({Call::PenWidth, 0, pixels, 0, 0, 0, 0, {}});
-}
-
-void QtCanvas::Line(Single x1, Single y1, Single x2, Single y2) {
-    calls_.push_back({Call::Line, 0, 0, x1, y1, x2, y2, {}});
 }
 
 Single QtCanvas::TextWidth(std::string_view text) {
@@ -79,14 +63,6 @@ Single QtCanvas::TextWidth(std::string_view text) {
 
 Single QtCanvas::TextHeight(std::string_view) {
     return ToSingle(static_cast<double>(textHeight_) * twipsPerPixelY_);
-}
-
-void QtCanvas::Print(Single x, Single y, std::string_view text) {
-    Call call{Call::Print, 0, 0, x, y, 0, 0, {}};
-    const std::size_t length = std::min(text.size(), sizeof call.text);
-    text.copy(call.text, length);
-    call.textLength = static_cast<unsigned char>(length);
-    calls_.push_back(call);
 }
 
 int QtCanvas::ToPixelsX(Single twips) const {
@@ -126,7 +102,7 @@ void QtCanvas::Paint(QPainter& painter, const QRect& area, const std::vector<Lin
     // Flat ends: a tick ends where the core says, as a plain pen of 1 or 2 pixels draws it.
     QPen pen(ink, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     painter.setPen(pen);
-    for (const Call& call : calls_) {
+    for (const Call& call : Calls()) {
         switch (call.kind) {
             case Call::PenWidth:
                 pen.setWidth(call.pen >= 2 ? 2 : 1);

@@ -16,19 +16,14 @@
 
 #include "core/forms.h"
 #include "core/platform.h"
+#include "core/recording_canvas.h"
 
 namespace ortelo::qt {
 
-class QtCanvas : public Canvas {
+class QtCanvas : public RecordingCanvas {
   public:
-    QtCanvas();
-
-    void Clear() override;
-    void SetPenWidth(int pixels) override;
-    void Line(Single x1, Single y1, Single x2, Single y2) override;
     Single TextWidth(std::string_view text) override;
     Single TextHeight(std::string_view text) override;
-    void Print(Single x, Single y, std::string_view text) override;
 
     // A new pixel size or font: the label metrics are measured again.
     void SetScale(Single twipsPerPixelX, Single twipsPerPixelY, const QFont& font);
@@ -37,20 +32,11 @@ class QtCanvas : public Canvas {
     void Paint(QPainter& painter, const QRect& area, const std::vector<LineControl>& marks) const;
 
   private:
-    struct Call {
-        enum Kind : unsigned char { PenWidth, Line, Print } kind;
-        unsigned char textLength;
-        int pen;
-        Single x1, y1, x2, y2;
-        char text[24];
-    };
-
     // The label's text laid out once for the font, for every later paint: a move paints every label again.
     const QStaticText& Label(const Call& call) const;
     int ToPixelsX(Single twips) const;
     int ToPixelsY(Single twips) const;
 
-    std::vector<Call> calls_;
     mutable std::unordered_map<std::string, QStaticText> labels_;
     Single twipsPerPixelX_ = 15;
     Single twipsPerPixelY_ = 15;

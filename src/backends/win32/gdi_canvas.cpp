@@ -36,7 +36,6 @@ int FacePixel(Single twips, Single twipsPerPixel) {
 }
 
 GdiCanvas::GdiCanvas() : measure_(CreateCompatibleDC(nullptr)) {
-    calls_.reserve(4096);
     pens_[2] = Pen(CreatePen(PS_SOLID, 1, kMarkColour));
 }
 
@@ -64,18 +63,6 @@ void GdiCanvas::SetScale(Single twipsPerPixelX, Single twipsPerPixelY, UINT dpi)
     }
 }
 
-void GdiCanvas::Clear() {
-    calls_.clear();
-}
-
-void GdiCanvas::SetPenWidth(int pixels) {
-    calls_.push_back({Call::PenWidth, 0, pixels, 0, 0, 0, 0, {}});
-}
-
-void GdiCanvas::Line(Single x1, Single y1, Single x2, Single y2) {
-    calls_.push_back({Call::Line, 0, 0, x1, y1, x2, y2, {}});
-}
-
 int GdiCanvas::TextPixels(std::string_view text) const {
     int pixels = 0;
     for (char ch : text) {
@@ -96,14 +83,6 @@ Single GdiCanvas::TextWidth(std::string_view text) {
 
 Single GdiCanvas::TextHeight(std::string_view) {
     return ToSingle(static_cast<double>(textHeight_) * twipsPerPixelY_);
-}
-
-void GdiCanvas::Print(Single x, Single y, std::string_view text) {
-    Call call{Call::Print, 0, 0, x, y, 0, 0, {}};
-    const std::size_t length = std::min(text.size(), sizeof call.text);
-    text.copy(call.text, length);
-    call.textLength = static_cast<unsigned char>(length);
-    calls_.push_back(call);
 }
 
 int GdiCanvas::ToPixelsX(Single twips) const {
@@ -170,7 +149,7 @@ void GdiCanvas::Paint(HDC target, const RECT& area, const std::vector<LineContro
     const LONG textReach = textHeight_;
     int pen = 1;
     wchar_t text[24];
-    for (const Call& call : calls_) {
+    for (const Call& call : Calls()) {
         switch (call.kind) {
             case Call::PenWidth:
                 pen = call.pen >= 2 ? 2 : 1;

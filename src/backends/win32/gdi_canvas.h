@@ -16,6 +16,7 @@
 #include "backends/win32/pixel_segments.h"
 #include "core/forms.h"
 #include "core/platform.h"
+#include "core/recording_canvas.h"
 
 namespace ortelo::win32 {
 
@@ -27,18 +28,14 @@ Font MakeLabelFont(UINT dpi);
 // The pixel a coordinate in twips falls on; far beyond the screen, a bound GDI still draws right.
 int FacePixel(Single twips, Single twipsPerPixel);
 
-class GdiCanvas : public Canvas {
+class GdiCanvas : public RecordingCanvas {
   public:
     GdiCanvas();
     GdiCanvas(const GdiCanvas&) = delete;
     GdiCanvas& operator=(const GdiCanvas&) = delete;
 
-    void Clear() override;
-    void SetPenWidth(int pixels) override;
-    void Line(Single x1, Single y1, Single x2, Single y2) override;
     Single TextWidth(std::string_view text) override;
     Single TextHeight(std::string_view text) override;
-    void Print(Single x, Single y, std::string_view text) override;
 
     // A new pixel size: the font is made again for it.
     void SetScale(Single twipsPerPixelX, Single twipsPerPixelY, UINT dpi);
@@ -51,14 +48,6 @@ class GdiCanvas : public Canvas {
     void Paint(HDC target, const RECT& area, const std::vector<LineControl>& marks);
 
   private:
-    struct Call {
-        enum Kind : unsigned char { PenWidth, Line, Print } kind;
-        unsigned char textLength;
-        int pen;
-        Single x1, y1, x2, y2;
-        char text[24];
-    };
-
     int ToPixelsX(Single twips) const;
     int ToPixelsY(Single twips) const;
     int TextPixels(std::string_view text) const;
@@ -66,7 +55,6 @@ class GdiCanvas : public Canvas {
     HGDIOBJ PenOf(int width) const;
     HGDIOBJ MarkPen() const;
 
-    std::vector<Call> calls_;
     Single twipsPerPixelX_ = 15;
     Single twipsPerPixelY_ = 15;
     POINT origin_{};
