@@ -1,7 +1,8 @@
 // start_driver: starts a program again and again and reports how long each start takes until its window's face
 // is on the screen: from CreateProcess until the window's shape shows the face's colour at five points of its
-// middle line, halfway between the labels of a horizontal ruler's tenths. Run it inside Wine's virtual desktop (as the program explorer starts there), so the program it starts
-// lands on that desktop and the screen it reads is the one the program paints.
+// middle line, halfway between the labels of a horizontal ruler's tenths. Run it inside Wine's virtual desktop (as the
+// program explorer starts there), so the program it starts lands on that desktop and the screen it reads is the one the
+// program paints.
 //
 //   start_driver --class NAME --report PATH [--starts N] EXE
 //

@@ -41,7 +41,7 @@ constexpr int kWarmUpMoves = 20;        // before the clock starts: the first pa
 constexpr int kMoveStep = 3;            // pixels a move along the line
 constexpr int kMoveReach = 300;         // pixels either side of the press point
 constexpr double kTurnStep = M_PI / 180;
-constexpr double kTurnRadius = 250;     // pixels from the vertex to the pointer
+constexpr double kTurnRadius = 250;                 // pixels from the vertex to the pointer
 constexpr useconds_t kDoubleClickPauseUs = 600000;  // longer than Qt's double-click time
 
 struct Options {
@@ -139,8 +139,8 @@ struct Driver {
                     return true;
                 }
             }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
-                                                                                    std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0) {
                 return false;
             }
@@ -180,9 +180,10 @@ XRectangle ShapeBox(Display* display, Window window) {
 int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
-        std::fputs("usage: x11_move_driver [--every K] [--max-seconds S] [--pid PID] [--server-pid PID] "
-                   "WINDOW move|turn MOVES\n",
-                   stderr);
+        std::fputs(
+            "usage: x11_move_driver [--every K] [--max-seconds S] [--pid PID] [--server-pid PID] "
+            "WINDOW move|turn MOVES\n",
+            stderr);
         return kUsage;
     }
     Display* display = XOpenDisplay(nullptr);

@@ -66,8 +66,9 @@ bool Win32Platform::CreateAboutWindow() {
     }
     for (const AboutControlLayout& control : kForm7Layout) {
         const AboutControl native = AboutControlOf(control.id, about);
-        HWND child = CreateWindowExW(0, native.windowClass, Widen(native.text).c_str(), native.style, 0, 0, 0, 0, about_,
-                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
+        HWND child =
+            CreateWindowExW(0, native.windowClass, Widen(native.text).c_str(), native.style, 0, 0, 0, 0, about_,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
         if (child == nullptr) {
             return false;
         }

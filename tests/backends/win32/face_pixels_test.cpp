@@ -155,8 +155,8 @@ void PaintEveryCall(HDC target,
     SetViewportOrgEx(dc, 0, 0, nullptr);
     BitBlt(target, area.left, area.top, width, height, dc, 0, 0, SRCCOPY);
     SelectObject(dc, oldBitmap);
-    for (HGDIOBJ object : {static_cast<HGDIOBJ>(bitmap), static_cast<HGDIOBJ>(thin),
-                           static_cast<HGDIOBJ>(thick), static_cast<HGDIOBJ>(red)}) {
+    for (HGDIOBJ object : {static_cast<HGDIOBJ>(bitmap), static_cast<HGDIOBJ>(thin), static_cast<HGDIOBJ>(thick),
+                           static_cast<HGDIOBJ>(red)}) {
         DeleteObject(object);
     }
     DeleteDC(dc);
@@ -263,9 +263,9 @@ TEST(FacePixelsTest, GatheredLinesAndSkippedTextsPaintTheSamePixels) {
 TEST(FacePixelsTest, APixelIsTheNearestHalvesAwayFromZero) {
     constexpr double kFar = 1 << 26;
     const double belowHalf = 0.49999999999999994;  // the double just below 0.5
-    const double cases[] = {0,     belowHalf, 0.5,       1.5,        2.5,        -belowHalf, -0.5,  -1.5,
-                            -2.5,  7.25,      -7.75,     123456.5,   -123456.5,  kFar - 0.5, -kFar + 0.5,
-                            0.999, -0.999,    1e-300,    -1e-300,    kFar - 1.5, -kFar + 1.5};
+    const double cases[] = {0,           belowHalf, 0.5,    1.5,    2.5,      -belowHalf, -0.5,
+                            -1.5,        -2.5,      7.25,   -7.75,  123456.5, -123456.5,  kFar - 0.5,
+                            -kFar + 0.5, 0.999,     -0.999, 1e-300, -1e-300,  kFar - 1.5, -kFar + 1.5};
     for (const double pixels : cases) {
         EXPECT_EQ(FacePixel(ToSingle(pixels * 15), 15), std::lround(static_cast<double>(ToSingle(pixels * 15)) / 15))
             << pixels;

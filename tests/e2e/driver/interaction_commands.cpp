@@ -55,8 +55,7 @@ bool PrintChecks(int count, wchar_t** ids) {
     for (int i = 0; i < count; ++i) {
         HWND button = GetDlgItem(dialog, static_cast<int>(std::wcstol(ids[i], nullptr, 10)));
         DWORD_PTR state = 0;
-        if (button == nullptr ||
-            !SendMessageTimeoutW(button, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, kAnswerMs, &state)) {
+        if (button == nullptr || !SendMessageTimeoutW(button, BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, kAnswerMs, &state)) {
             std::cout << "FAIL no button " << Utf8(ids[i]) << " in the dialog\n";
             found = false;
             continue;
