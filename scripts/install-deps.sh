@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake make g++ libgtest-dev libgmock-dev googletest libbenchmark-dev
+    cmake ninja-build g++ libgtest-dev libgmock-dev googletest libbenchmark-dev
     # The core under AddressSanitizer and UndefinedBehaviorSanitizer, and its fuzz targets (libFuzzer).
     clang libclang-rt-14-dev
     # The Windows build and the tests that run it: Wine on a virtual X server, input, screenshots.

@@ -18,7 +18,7 @@ step() {
 build() {
     local log=$logs/build-$1.log
     step "build $1"
-    if ! { cmake --preset "$1" && cmake --build --preset "$1"; } >"$log" 2>&1; then
+    if ! { bash scripts/configure.sh "$1" && cmake --build --preset "$1"; } >"$log" 2>&1; then
         tail -n 60 "$log"
         echo "build $1 failed; full output in $log"
         exit 1
