@@ -3,7 +3,7 @@
 # tests natively with the native Linux program's tiers (its widgets on Qt's offscreen platform, the real
 # ortelo on virtual X servers) and the core's again under the sanitizers, fuzzes the core for a bounded time,
 # then runs the same core tests as Windows programs and the end-to-end cases of the real Ortelo.exe under Wine
-# on a virtual X server. Exits non-zero when anything fails.
+# on a virtual X server. Exits non-zero when anything fails or a source file is off the house style.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -36,6 +36,12 @@ run_tests() {
 step "dependencies"
 bash scripts/install-deps.sh || exit 1
 mkdir -p "$logs"
+
+step "house style"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror 2>"$logs/format.log"
+format_status=$?
+off_style=$(grep -o '^[^:]*' "$logs/format.log" | grep -E '\.(cpp|h)$' | sort -u)
+
 build linux
 build windows
 
@@ -77,6 +83,12 @@ for preset in linux linux-asan windows; do
     fi
 done
 echo "fuzz: $(grep -c 'no failure$' "$logs/fuzz.log") targets without failure, $(grep -c FAILED "$logs/fuzz.log") failed"
+if ((format_status == 0)); then
+    echo "house style: every tracked source file"
+else
+    echo "house style: $(wc -l <<<"$off_style") files off it (clang-format -i fixes them; $logs/format.log):"
+    sed 's/^/    /' <<<"$off_style"
+fi
 echo "screenshots: $root/build/linux/e2e-qt-artifacts $root/build/windows/e2e-artifacts"
 echo "all: $passed passed, $failed failed"
-((linux_status == 0 && asan_status == 0 && fuzz_status == 0 && windows_status == 0))
+((linux_status == 0 && asan_status == 0 && fuzz_status == 0 && windows_status == 0 && format_status == 0))
