@@ -8,7 +8,7 @@ seconds=${1:-20}
 bin=build/linux-asan/tests/fuzz
 logs=build/logs/fuzz
 if [[ ! -x $bin/fuzz_session ]]; then
-    cmake --preset linux-asan >/dev/null && cmake --build --preset linux-asan >/dev/null || exit 1
+    bash scripts/configure.sh linux-asan >/dev/null && cmake --build --preset linux-asan >/dev/null || exit 1
 fi
 mkdir -p "$logs"
 

@@ -4,9 +4,11 @@
 set -euo pipefail
 
 packages=(
-    cmake make g++ libgtest-dev libgmock-dev googletest libbenchmark-dev
+    cmake ninja-build g++ libgtest-dev libgmock-dev googletest libbenchmark-dev
     # The core under AddressSanitizer and UndefinedBehaviorSanitizer, and its fuzz targets (libFuzzer).
     clang libclang-rt-14-dev
+    # The house style, which scripts/test.sh holds every source file to.
+    clang-format
     # The Windows build and the tests that run it: Wine on a virtual X server, input, screenshots.
     g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb xauth xdotool xclip x11-utils imagemagick locales procps
     # Two monitors on one virtual screen; a monitor that reports its physical size.

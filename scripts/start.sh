@@ -20,7 +20,7 @@ screenshot() {
 }
 
 start_under_wine() {
-    cmake --preset windows >/dev/null
+    bash scripts/configure.sh windows >/dev/null
     cmake --build --preset windows --target Ortelo e2e_driver >/dev/null
     local exe=$PWD/build/windows/Ortelo.exe
     if [[ -n ${DISPLAY:-} ]]; then
@@ -36,7 +36,7 @@ start_under_wine() {
 }
 
 start_native() {
-    cmake --preset linux >/dev/null
+    bash scripts/configure.sh linux >/dev/null
     cmake --build --preset linux --target ortelo >/dev/null
     local program=$PWD/build/linux/ortelo
     if [[ -n ${DISPLAY:-} ]]; then

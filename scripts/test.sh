@@ -3,7 +3,8 @@
 # tests natively with the native Linux program's tiers (its widgets on Qt's offscreen platform, the real
 # ortelo on virtual X servers) and the core's again under the sanitizers, fuzzes the core for a bounded time,
 # then runs the same core tests as Windows programs and the end-to-end cases of the real Ortelo.exe under Wine
-# on a virtual X server. Exits non-zero when anything fails.
+# on a virtual X server. Exits non-zero when anything fails, when a source file is off the house style, or when
+# more than two Wine cases needed a second run.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -18,7 +19,7 @@ step() {
 build() {
     local log=$logs/build-$1.log
     step "build $1"
-    if ! { cmake --preset "$1" && cmake --build --preset "$1"; } >"$log" 2>&1; then
+    if ! { bash scripts/configure.sh "$1" && cmake --build --preset "$1"; } >"$log" 2>&1; then
         tail -n 60 "$log"
         echo "build $1 failed; full output in $log"
         exit 1
@@ -33,9 +34,23 @@ run_tests() {
     ctest --preset "$preset" "$@" 2>&1 | tee "$logs/ctest-$preset.log"
 }
 
+# retried_cases LOG: the cases that ctest's LastTest.log shows run twice, each with how its second run ended.
+retried_cases() {
+    awk '/^[0-9]+\/[0-9]+ Test: / { name = substr($0, index($0, "Test: ") + 6); runs[name]++ }
+         /^Test Passed\.$/ { outcome[name] = "passed on its second run" }
+         /^Test Failed\.$/ { outcome[name] = "failed both runs" }
+         END { for (name in runs) if (runs[name] > 1) print name ": " outcome[name] }' "$1" | sort
+}
+
 step "dependencies"
 bash scripts/install-deps.sh || exit 1
 mkdir -p "$logs"
+
+step "house style"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror 2>"$logs/format.log"
+format_status=$?
+off_style=$(grep -o '^[^:]*' "$logs/format.log" | grep -E '\.(cpp|h)$' | sort -u)
+
 build linux
 build windows
 
@@ -55,9 +70,12 @@ step "Wine environment"
 source tests/wine/env.sh
 export LANG=C.UTF-8
 trap wine_env_down EXIT
+wine_log=$root/build/windows/Testing/Temporary/LastTest.log
+rm -f "$wine_log"
 if wine_env_up; then
     # A Wine start that loses a race with the virtual desktop now and then fails a case in its first second;
-    # such a case runs once more. A case that fails twice fails the run, and the log keeps both runs.
+    # such a case runs once more. A case that fails twice fails the run, and the log keeps both runs. A second
+    # run is named in the summary, and more than two of them fail the run: the race must stay rare.
     run_tests windows --repeat until-pass:2 --output-on-failure
     windows_status=$?
 else
@@ -77,6 +95,19 @@ for preset in linux linux-asan windows; do
     fi
 done
 echo "fuzz: $(grep -c 'no failure$' "$logs/fuzz.log") targets without failure, $(grep -c FAILED "$logs/fuzz.log") failed"
+retried=()
+[[ -f $wine_log ]] && mapfile -t retried < <(retried_cases "$wine_log")
+echo "windows: ${#retried[@]} cases run twice (more than 2 fail the run)"
+((${#retried[@]} == 0)) || printf '    %s\n' "${retried[@]}"
+retries_status=0
+((${#retried[@]} <= 2)) || retries_status=1
+if ((format_status == 0)); then
+    echo "house style: every tracked source file"
+else
+    echo "house style: $(wc -l <<<"$off_style") files off it (clang-format -i fixes them; $logs/format.log):"
+    sed 's/^/    /' <<<"$off_style"
+fi
 echo "screenshots: $root/build/linux/e2e-qt-artifacts $root/build/windows/e2e-artifacts"
 echo "all: $passed passed, $failed failed"
-((linux_status == 0 && asan_status == 0 && fuzz_status == 0 && windows_status == 0))
+((linux_status == 0 && asan_status == 0 && fuzz_status == 0 && windows_status == 0 && retries_status == 0 &&
+  format_status == 0))
