@@ -14,8 +14,9 @@ packages=(
     # Two monitors on one virtual screen; a monitor that reports its physical size.
     x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy python3
     # The native Linux program on Qt Widgets, its end-to-end cases and its benchmark: the X shape read by the
-    # probe, XTest input for the benchmark, a window manager for focus and typing, a notification area for the icon.
-    qt6-base-dev libxcb1-dev libx11-dev libxext-dev libxtst-dev openbox trayer
+    # probe, XTest input for the benchmark, a window manager for focus and typing, a notification area for the icon,
+    # the Russian translation of Qt's own texts.
+    qt6-base-dev qt6-translations-l10n libxcb1-dev libx11-dev libxext-dev libxtst-dev openbox trayer
 )
 
 missing=()

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cfloat>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <system_error>
 
 namespace ortelo {
 
@@ -63,7 +62,8 @@ double ParseRadixInteger(std::string_view digits, int base) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
 }
 
-// "%.7G" gives the digits; the exponent is written with a sign and two digits at least, as "1E+20".
+// Seven significant digits in the form of "%.7G", written without the C library so that no LC_NUMERIC a
+// toolkit sets can change a separator: the exponent has a sign and two digits at least, as "1E+20".
 std::string SignificantText(Single value) {
     if (value == 0) {
         return "0";  // also for -0
@@ -75,8 +75,10 @@ std::string SignificantText(Single value) {
         return value > 0 ? "1.#INF" : "-1.#INF";
     }
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.7G", static_cast<double>(value));
-    std::string text(buffer);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::general, 7);
+    std::string text(buffer, written.ptr);
+    std::replace(text.begin(), text.end(), 'e', 'E');
     const auto exponent = text.find('E');
     std::string mantissa = text.substr(0, exponent);
     if (mantissa.find('.') != std::string::npos) {
@@ -88,7 +90,7 @@ std::string SignificantText(Single value) {
     if (exponent == std::string::npos) {
         return mantissa;
     }
-    // Some C runtimes print three exponent digits; the ruler always shows two at least.
+    // Three exponent digits where a value needs them, two at least.
     std::string power = text.substr(exponent + 2);
     power.erase(0, std::min(power.find_first_not_of('0'), power.size() - 2));
     return mantissa + text.substr(exponent, 2) + power;
@@ -117,8 +119,8 @@ double ParseAmpersandInteger(std::string_view packed) {
     return 0;
 }
 
-// The longest leading number copied into a form strtod reads the same way in every locale; empty when the
-// text starts with no digit.
+// The longest leading number of the text, with "E" for its exponent letter; empty when the text starts with
+// no digit.
 std::string LeadingDecimal(std::string_view packed) {
     std::string number;
     std::size_t i = 0;
@@ -160,6 +162,53 @@ std::string LeadingDecimal(std::string_view packed) {
     return number;
 }
 
+// Whether a decimal that no Double can hold lies above the largest one rather than below the smallest: the
+// power of ten at its leading digit, with its exponent, is then above 0. The exponent saturates far beyond
+// either bound.
+bool AboveDoubleRange(std::string_view number) {
+    long long power = 0;
+    bool leadingDigitSeen = false;
+    bool afterPoint = false;
+    std::size_t i = 0;
+    for (; i < number.size() && number[i] != 'E'; ++i) {
+        const char ch = number[i];
+        if (ch == '.') {
+            afterPoint = true;
+        } else if (ch >= '0' && ch <= '9') {
+            leadingDigitSeen = leadingDigitSeen || ch != '0';
+            if (!leadingDigitSeen && afterPoint) {
+                --power;
+            } else if (leadingDigitSeen && !afterPoint) {
+                ++power;
+            }
+        }
+    }
+    long long exponent = 0;
+    const bool negativeExponent = i + 1 < number.size() && number[i + 1] == '-';
+    for (++i; i < number.size(); ++i) {
+        if (number[i] >= '0' && number[i] <= '9') {
+            exponent = std::min(exponent * 10 + (number[i] - '0'), 1'000'000'000LL);
+        }
+    }
+    return power + (negativeExponent ? -exponent : exponent) > 0;
+}
+
+// Reads a decimal as LeadingDecimal gives it, correctly rounded, in no locale: beyond a Double's range an
+// infinity of its sign, below its smallest value a zero of its sign.
+double ReadDecimal(std::string_view number) {
+    const bool negative = number[0] == '-';
+    if (number[0] == '+') {
+        number.remove_prefix(1);  // from_chars takes a minus alone
+    }
+    double value = 0;
+    const auto read = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (read.ec == std::errc::result_out_of_range) {
+        value = AboveDoubleRange(number) ? std::numeric_limits<double>::infinity() : 0.0;
+        return negative ? -value : value;
+    }
+    return value;
+}
+
 }  // namespace
 
 Long ToLong(double value) {
@@ -186,7 +235,7 @@ double ParseLeadingNumber(std::string_view text) {
         return ParseAmpersandInteger(packed);
     }
     const std::string number = LeadingDecimal(packed);
-    return number.empty() ? 0 : std::strtod(number.c_str(), nullptr);
+    return number.empty() ? 0 : ReadDecimal(number);
 }
 
 std::string NumberText(Single value, char decimalSeparator) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -42,28 +44,53 @@ TEST(FitsSingleTest, TellsFiniteSinglesFromOverflow) {
     EXPECT_TRUE(FitsSingle(1e-50));  // underflows to 0, which a Single holds
 }
 
-TEST(ParseLeadingNumberTest, ReadsTheLongestLeadingNumber) {
-    const struct {
-        const char* text;
-        double expected;
-    } cases[] = {
-        {"", 0},          {".", 0},       {"-", 0},           {"abc", 0},           {"10", 10},
-        {"12,5", 12},     {"12.5", 12.5}, {"1.2.3", 1.2},     {"-.5", -0.5},        {"+5", 5},
-        {"5-", 5},        {"1-2", 1},     {"1E2", 100},       {"1d2", 100},         {"2.5e-1", 0.25},
-        {"1E", 1},        {"1E+", 1},     {"   30", 30},      {" 1 2\t3\n4", 1234}, {"&HFF", 255},
-        {"&hff", 255},    {"&HFFFF", -1}, {"&H10000", 65536}, {"&HFFFFFFFF", -1},   {"&O17", 15},
-        {"&O177777", -1}, {"&H", 0},      {"&X1", 0},         {"&HFFG", 255},
-    };
-    for (const auto& c : cases) {
+struct Reading {
+    const char* text;
+    double expected;
+};
+
+constexpr Reading kReadings[] = {
+    {"", 0},          {".", 0},       {"-", 0},           {"abc", 0},           {"10", 10},
+    {"12,5", 12},     {"12.5", 12.5}, {"1.2.3", 1.2},     {"-.5", -0.5},        {"+5", 5},
+    {"5-", 5},        {"1-2", 1},     {"1E2", 100},       {"1d2", 100},         {"2.5e-1", 0.25},
+    {"1E", 1},        {"1E+", 1},     {"   30", 30},      {" 1 2\t3\n4", 1234}, {"&HFF", 255},
+    {"&hff", 255},    {"&HFFFF", -1}, {"&H10000", 65536}, {"&HFFFFFFFF", -1},   {"&O17", 15},
+    {"&O177777", -1}, {"&H", 0},      {"&X1", 0},         {"&HFFG", 255},
+};
+
+// Beyond a Double's range either way, and the values just inside it, which must be read exactly.
+constexpr Reading kFarReadings[] = {
+    {"1E999", INFINITY},
+    {"-1E400", -INFINITY},
+    {"&H123456789", INFINITY},
+    {"99999999999999999999", 1e20},
+    {"1.797693134862315808E308", INFINITY},
+    {"1.7976931348623157E308", 1.7976931348623157e308},
+    {"1E99999999999999999999", INFINITY},
+    {"0.00000001E316", 1e308},
+    {"1E-400", 0},
+    {"-1E-400", -0.0},
+    {"1E-99999999999999999999", 0},
+    {"100000000000000000000E-330", 1e-310},
+    {"1E-310", 1e-310},
+    {"4.9E-324", 4.9e-324},
+    {"2.4703282292062327E-324", 0},
+    {"0.0000000000000000000000000000000001E-300", 0},
+};
+
+void ExpectReadings() {
+    for (const auto& c : kReadings) {
         EXPECT_EQ(ParseLeadingNumber(c.text), c.expected) << '"' << c.text << '"';
+    }
+    for (const auto& c : kFarReadings) {
+        const double read = ParseLeadingNumber(c.text);
+        EXPECT_EQ(read, c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(std::signbit(read), std::signbit(c.expected)) << '"' << c.text << '"';
     }
 }
 
-TEST(ParseLeadingNumberTest, OutOfRangeGivesAnInfinity) {
-    EXPECT_EQ(ParseLeadingNumber("1E999"), INFINITY);
-    EXPECT_EQ(ParseLeadingNumber("-1E400"), -INFINITY);
-    EXPECT_EQ(ParseLeadingNumber("&H123456789"), INFINITY);
-    EXPECT_EQ(ParseLeadingNumber("99999999999999999999"), 1e20);
+TEST(ParseLeadingNumberTest, ReadsTheLongestLeadingNumber) {
+    ExpectReadings();
 }
 
 TEST(ParseLeadingNumberTest, StopsAtTheFirstNul) {
@@ -118,42 +145,78 @@ TEST(SaturatedSingleTest, KeepsEveryValueFinite) {
     }
 }
 
-TEST(NumberTextTest, WritesSevenSignificantDigitsInTheRegionalForm) {
-    const struct {
-        Single value;
-        char separator;
-        const char* expected;
-    } cases[] = {
-        {10, '.', "10"},
-        {0.5f, '.', "0.5"},
-        {-2.25f, '.', "-2.25"},
-        {12.5f, ',', "12,5"},
-        {-0.5f, ',', "-0,5"},
-        {-0.0f, '.', "0"},
-        {1234567, '.', "1234567"},
-        {12345678, '.', "1.234568E+07"},
-        {1e20f, '.', "1E+20"},
-        {0.0001f, '.', "0.0001"},
-        {0.000015f, ',', "1,5E-05"},
-        {20.3968254f, '.', "20.39683"},
-        {INFINITY, '.', "1.#INF"},
-        {-INFINITY, '.', "-1.#INF"},
-    };
-    for (const auto& c : cases) {
+struct Text {
+    Single value;
+    char separator;
+    const char* expected;
+};
+
+constexpr Text kRegionalTexts[] = {
+    {10, '.', "10"},
+    {0.5f, '.', "0.5"},
+    {-2.25f, '.', "-2.25"},
+    {12.5f, ',', "12,5"},
+    {-0.5f, ',', "-0,5"},
+    {-0.0f, '.', "0"},
+    {1234567, '.', "1234567"},
+    {12345678, '.', "1.234568E+07"},
+    {9999999.5f, '.', "1E+07"},
+    {1e20f, '.', "1E+20"},
+    {3.402823e38f, ',', "3,402823E+38"},
+    {1.401298e-45f, '.', "1.401298E-45"},
+    {0.0001f, '.', "0.0001"},
+    {0.000015f, ',', "1,5E-05"},
+    {20.3968254f, '.', "20.39683"},
+    {INFINITY, '.', "1.#INF"},
+    {-INFINITY, '.', "-1.#INF"},
+    {NAN, '.', "-1.#IND"},
+};
+
+constexpr Text kInvariantTexts[] = {
+    {-0.5f, '.', "-.5"},    {0.25f, '.', ".25"},   {-90, '.', "-90"}, {270, '.', "270"},
+    {-89.5f, '.', "-89.5"}, {1e-5f, '.', "1E-05"}, {0, '.', "0"},
+};
+
+void ExpectTexts() {
+    for (const auto& c : kRegionalTexts) {
         EXPECT_EQ(NumberText(c.value, c.separator), c.expected) << c.value;
+    }
+    for (const auto& c : kInvariantTexts) {
+        EXPECT_EQ(InvariantNumberText(c.value), c.expected) << c.value;
     }
 }
 
-TEST(InvariantNumberTextTest, DropsTheZeroBeforeThePoint) {
-    const struct {
-        Single value;
-        const char* expected;
-    } cases[] = {
-        {-0.5f, "-.5"}, {0.25f, ".25"}, {-90, "-90"}, {270, "270"}, {-89.5f, "-89.5"}, {1e-5f, "1E-05"}, {0, "0"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(InvariantNumberText(c.value), c.expected) << c.value;
+TEST(NumberTextTest, WritesSevenSignificantDigitsInTheRegionalFormAndThePlainOne) {
+    ExpectTexts();
+}
+
+// A toolkit sets the C library's locale from the environment: a Russian one writes and reads a decimal comma,
+// and no number of the ruler may change with it.
+class CommaLocale : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        previous_ = std::setlocale(LC_ALL, nullptr);
+        const char* set = nullptr;
+        for (const char* name : {"ru_RU.UTF-8", "Russian_Russia.1251"}) {
+            set = set != nullptr ? set : std::setlocale(LC_ALL, name);
+        }
+        ASSERT_NE(set, nullptr) << "no Russian locale here (scripts/install-deps.sh generates ru_RU.UTF-8)";
+        char written[8];
+        std::snprintf(written, sizeof written, "%.1f", 0.5);
+        ASSERT_STREQ(written, "0,5") << "the locale writes no decimal comma";
     }
+    void TearDown() override { std::setlocale(LC_ALL, previous_.c_str()); }
+
+  private:
+    std::string previous_;
+};
+
+TEST_F(CommaLocale, ReadsEveryNumberAsInTheCLocale) {
+    ExpectReadings();
+}
+
+TEST_F(CommaLocale, WritesEveryNumberAsInTheCLocale) {
+    ExpectTexts();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <xcb/xcb.h>
+
 namespace ortelo::qt {
 
 namespace {
@@ -14,6 +16,24 @@ bool Set(const char* name) {
 }
 
 }  // namespace
+
+bool DisplayReachable() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform != nullptr && *platform != '\0' && std::strcmp(platform, "xcb") != 0) {
+        return true;
+    }
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool reachable = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    if (!reachable) {
+        if (Set("DISPLAY")) {
+            std::fprintf(stderr, "ortelo: не удалось открыть дисплей X «%s»\n", std::getenv("DISPLAY"));
+        } else {
+            std::fputs("ortelo: не удалось открыть дисплей X: переменная DISPLAY не задана\n", stderr);
+        }
+    }
+    return reachable;
+}
 
 void ChooseDisplayPlatform() {
     const char* session = std::getenv("XDG_SESSION_TYPE");

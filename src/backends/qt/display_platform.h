@@ -8,4 +8,9 @@ namespace ortelo::qt {
 // that a pixel of the ruler is a pixel of the screen, as on Windows with per-monitor DPI.
 void ChooseDisplayPlatform();
 
+// Whether the X display the chosen platform will open answers. Qt would abort on one that does not, telling
+// the user that reinstalling might help; a display that is not there is said in one line instead. A platform
+// other than X's is left to Qt.
+bool DisplayReachable();
+
 }  // namespace ortelo::qt
