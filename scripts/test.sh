@@ -56,6 +56,10 @@ build windows
 
 run_tests linux -j "$(nproc)"
 linux_status=$?
+# Once more on a Russian desktop, whose locale writes a decimal comma: every native test takes its locale from
+# the environment, as the native program's toolkit does.
+run_tests linux-ru_RU -j "$(nproc)"
+linux_ru_status=$?
 
 # The same core tests and the soak under the sanitizers, where any report fails its test; then each fuzz
 # target for a while from its corpus.
@@ -86,7 +90,7 @@ fi
 echo "== summary ($((SECONDS - started)) s)"
 passed=0
 failed=0
-for preset in linux linux-asan windows; do
+for preset in linux linux-ru_RU linux-asan windows; do
     summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$logs/ctest-$preset.log")
     echo "$preset: ${summary:-no test summary}"
     if [[ $summary =~ ([0-9]+)\ tests\ failed\ out\ of\ ([0-9]+) ]]; then
@@ -109,5 +113,5 @@ else
 fi
 echo "screenshots: $root/build/linux/e2e-qt-artifacts $root/build/windows/e2e-artifacts"
 echo "all: $passed passed, $failed failed"
-((linux_status == 0 && asan_status == 0 && fuzz_status == 0 && windows_status == 0 && retries_status == 0 &&
+((linux_status == 0 && linux_ru_status == 0 && asan_status == 0 && fuzz_status == 0 && windows_status == 0 && retries_status == 0 &&
   format_status == 0))

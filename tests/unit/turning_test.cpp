@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <vector>
 
 #include "started_ruler.h"
@@ -92,14 +91,15 @@ TEST(TurningDragTest, TheAngleFieldFollowsEveryMoveToTheDigit) {
             r.ruler.PointerMove(c.press.button, 0, step.x, step.y);
             EXPECT_EQ(r.dialog.Text1[4].Text(), step.angle) << c.name << " at " << step.x << "," << step.y;
             // The state holds what the field shows; the vertex and the length stay.
-            EXPECT_EQ(r.m.RulerAngle, std::strtof(step.angle, nullptr)) << c.name << " at " << step.x << "," << step.y;
+            EXPECT_EQ(r.m.RulerAngle, ToSingle(ParseLeadingNumber(step.angle)))
+                << c.name << " at " << step.x << "," << step.y;
             EXPECT_EQ(r.dialog.Text1[0].Text(), "5670") << c.name;
             EXPECT_EQ(r.dialog.Text1[2].Text(), "10005") << c.name;
             EXPECT_EQ(r.dialog.Text1[3].Text(), "8010") << c.name;
         }
         const TurnStep& last = c.steps.back();
         r.ruler.PointerUp(c.press.button, 0, last.x, last.y);
-        EXPECT_EQ(r.m.SavedAngle, std::strtof(last.angle, nullptr)) << c.name;
+        EXPECT_EQ(r.m.SavedAngle, ToSingle(ParseLeadingNumber(last.angle))) << c.name;
         EXPECT_EQ(r.ruler.FlagRotate, c.press.button == 1 ? kTrue : kFalse) << c.name;
         EXPECT_TRUE(r.dialog.window.visible) << c.name;
     }
