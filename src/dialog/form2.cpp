@@ -1,5 +1,6 @@
 #include "dialog/form2.h"
 
+#include "core/angle.h"
 #include "core/units.h"
 #include "dialog/form2_layout.h"
 #include "dialog/number_input.h"
@@ -84,7 +85,7 @@ void Form2::Text1_Change(int index) {
             m.VertexY = SaturatedSingle(reading / m.UnitsPerTwipY);
             break;
         default:
-            m.RulerAngle = SaturatedSingle(reading);
+            m.RulerAngle = ReducedAngle(SaturatedSingle(reading));
             break;
     }
     // A decimal comma, from the regional number text or pasted, becomes a point; the rerun of this handler

@@ -1,5 +1,6 @@
 #include "ruler/form3.h"
 
+#include "core/angle.h"
 #include "core/screen_layout.h"
 #include "dialog/form2.h"
 #include "ruler/command_line.h"
@@ -31,7 +32,7 @@ void Form3::Form_Load() {
               screens_.bounds.height, Image1.enabled};
     Image2 = {screens_.bounds.left, ToSingle(static_cast<double>(m.VertexY) + m.RulerWidth - Image2.height / 2.0),
               screens_.bounds.width, 400, Image2.enabled};
-    m.RulerAngle = ReadStartAngle(platform.CommandLineArgument());
+    m.RulerAngle = ReducedAngle(ReadStartAngle(platform.CommandLineArgument()));
     MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
     SaveNew();
     m.AppTitle = kAppTitle;
