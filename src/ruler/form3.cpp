@@ -1,5 +1,7 @@
 #include "ruler/form3.h"
 
+#include <algorithm>
+
 #include "core/angle.h"
 #include "core/screen_layout.h"
 #include "dialog/form2.h"
@@ -72,10 +74,6 @@ void Form3::Form_ScreenChanged() {
     Image1.height = screens_.bounds.height;
     Image2.left = screens_.bounds.left;
     Image2.width = screens_.bounds.width;
-    const bool lost = !OnSomeMonitor(screens_, {CornerTw[0], CornerTw[1], CornerTw[2], CornerTw[3]});
-    if (lost) {
-        BringBack();
-    }
     Form2& dialog = dialog_;
     for (std::size_t i = 0; i < dialog.Option1.size(); ++i) {
         if (dialog.Option1[i].value) {
@@ -83,12 +81,17 @@ void Form3::Form_ScreenChanged() {
         }
     }
     MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
-    if (lost) {
+    // Judged as it now lies, with whatever was typed and not applied: that is what the layout shows.
+    if (!OnSomeMonitor(screens_, {CornerTw[0], CornerTw[1], CornerTw[2], CornerTw[3]})) {
+        BringBack();
+        MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
         SaveNew();  // the next drag starts from where the ruler now lies
     }
 }
 
-// Onto the monitor nearest to the ruler's middle, as little moved as the monitor allows.
+// Onto the monitor nearest to the ruler's middle, as little moved as the monitor allows. Corners saturate at a
+// Long's bounds, so a shift taken from those of a ruler far beyond them would not reach the monitor: the vertex
+// goes onto the monitor first, which along each axis ends where the least shift of the whole ruler would.
 void Form3::BringBack() {
     Module1& m = session_.m;
     const double middleX = (static_cast<double>(CornerTw[0].x) + CornerTw[2].x) / 2;
@@ -97,8 +100,12 @@ void Form3::BringBack() {
     if (nearest < 0) {
         return;
     }
-    const Shift shift = OntoMonitor(screens_.monitors[static_cast<std::size_t>(nearest)],
-                                    {CornerTw[0], CornerTw[1], CornerTw[2], CornerTw[3]});
+    const Monitor& monitor = screens_.monitors[static_cast<std::size_t>(nearest)];
+    const ScreenRect& place = monitor.place;
+    m.VertexX = std::clamp(m.VertexX, place.left, ToSingle(static_cast<double>(place.left) + place.width));
+    m.VertexY = std::clamp(m.VertexY, place.top, ToSingle(static_cast<double>(place.top) + place.height));
+    PlaceCorners(m.RulerLength, m.RulerWidth, m.VertexX, m.VertexY);
+    const Shift shift = OntoMonitor(monitor, {CornerTw[0], CornerTw[1], CornerTw[2], CornerTw[3]});
     m.VertexX = ToSingle(m.VertexX + shift.x);
     m.VertexY = ToSingle(m.VertexY + shift.y);
 }

@@ -110,6 +110,8 @@ class Form3 final : public RulerOperations {
                Single y);
     void NormaliseAngle(Single& angle);
     void LayOutCorners(Single length, Single width, Single vertexX, Single vertexY);
+    // The corners alone, in twips, saturating beyond a Long.
+    void PlaceCorners(Single length, Single width, Single vertexX, Single vertexY);
     void PlaceLengthHandle(Single angle);
     void MeMarksUpdate();
     void MeAxisFactors();

@@ -38,6 +38,16 @@ void Form3::NormaliseAngle(Single& angle) {
 // The corners in twips from the vertex along the applied angle, then in pixels, which cut the window's shape.
 void Form3::LayOutCorners(Single length, Single width, Single vertexX, Single vertexY) {
     Platform& platform = session_.platform;
+    PlaceCorners(length, width, vertexX, vertexY);
+    const double twipsPerPixelX = platform.TwipsPerPixelX();
+    const double twipsPerPixelY = platform.TwipsPerPixelY();
+    for (int i = 0; i < 5; ++i) {
+        CornerPx[i] = RoundPoint(CornerTw[i].x / twipsPerPixelX, CornerTw[i].y / twipsPerPixelY);
+    }
+    platform.SetRulerShape({CornerPx[0], CornerPx[1], CornerPx[2], CornerPx[3]});
+}
+
+void Form3::PlaceCorners(Single length, Single width, Single vertexX, Single vertexY) {
     const Single angle = session_.m.AngleRad;
     const double c = std::cos(static_cast<double>(angle));
     const double s = std::sin(static_cast<double>(angle));
@@ -52,13 +62,6 @@ void Form3::LayOutCorners(Single length, Single width, Single vertexX, Single ve
     CornerTw[2] = RoundPoint(x + wc + hs, y - ws + hc);
     CornerTw[3] = RoundPoint(x + hs, y + hc);
     CornerTw[4] = CornerTw[0];
-
-    const double twipsPerPixelX = platform.TwipsPerPixelX();
-    const double twipsPerPixelY = platform.TwipsPerPixelY();
-    for (int i = 0; i < 5; ++i) {
-        CornerPx[i] = RoundPoint(CornerTw[i].x / twipsPerPixelX, CornerTw[i].y / twipsPerPixelY);
-    }
-    platform.SetRulerShape({CornerPx[0], CornerPx[1], CornerPx[2], CornerPx[3]});
 }
 
 // The active length handle lies across the far end: the vertical strip where the ruler points mainly left or
