@@ -1,7 +1,5 @@
 #include "ruler/form3.h"
 
-#include <algorithm>
-
 #include "core/angle.h"
 #include "core/screen_layout.h"
 #include "dialog/form2.h"
@@ -81,33 +79,33 @@ void Form3::Form_ScreenChanged() {
         }
     }
     MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
-    // Judged as it now lies, with whatever was typed and not applied: that is what the layout shows.
-    if (!OnSomeMonitor(screens_, {CornerTw[0], CornerTw[1], CornerTw[2], CornerTw[3]})) {
+    // Judged as it now lies, with whatever was typed and not applied: that is what the layout shows. Its corners
+    // unrounded, for a ruler far beyond a Long's twips, whose rounded corners saturate, lies where they do not.
+    TwipPoint corners[4];
+    Corners(corners);
+    if (!OnSomeMonitor(screens_, corners)) {
+        // A length typed far beyond the monitors is brought within them as Apply would, or no place would show
+        // the ruler once its far vertex is read back through the fields' seven digits.
+        MeProverka();
         BringBack();
         MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
         SaveNew();  // the next drag starts from where the ruler now lies
     }
 }
 
-// Onto the monitor nearest to the ruler's middle, as little moved as the monitor allows. Corners saturate at a
-// Long's bounds, so a shift taken from those of a ruler far beyond them would not reach the monitor: the vertex
-// goes onto the monitor first, which along each axis ends where the least shift of the whole ruler would.
+// Onto the monitor nearest to the ruler's middle, as little moved as the monitor allows.
 void Form3::BringBack() {
     Module1& m = session_.m;
-    const double middleX = (static_cast<double>(CornerTw[0].x) + CornerTw[2].x) / 2;
-    const double middleY = (static_cast<double>(CornerTw[0].y) + CornerTw[2].y) / 2;
-    const int nearest = MonitorNearest(screens_, middleX, middleY);
+    TwipPoint offsets[4];
+    CornerOffsets(m.RulerLength, m.RulerWidth, offsets);
+    const TwipPoint vertex{m.VertexX, m.VertexY};
+    const int nearest = MonitorNearest(screens_, vertex.x + offsets[2].x / 2, vertex.y + offsets[2].y / 2);
     if (nearest < 0) {
         return;
     }
-    const Monitor& monitor = screens_.monitors[static_cast<std::size_t>(nearest)];
-    const ScreenRect& place = monitor.place;
-    m.VertexX = std::clamp(m.VertexX, place.left, ToSingle(static_cast<double>(place.left) + place.width));
-    m.VertexY = std::clamp(m.VertexY, place.top, ToSingle(static_cast<double>(place.top) + place.height));
-    PlaceCorners(m.RulerLength, m.RulerWidth, m.VertexX, m.VertexY);
-    const Shift shift = OntoMonitor(monitor, {CornerTw[0], CornerTw[1], CornerTw[2], CornerTw[3]});
-    m.VertexX = ToSingle(m.VertexX + shift.x);
-    m.VertexY = ToSingle(m.VertexY + shift.y);
+    const TwipPoint placed = VertexOnMonitor(screens_.monitors[static_cast<std::size_t>(nearest)], vertex, offsets);
+    m.VertexX = ToSingle(placed.x);
+    m.VertexY = ToSingle(placed.y);
 }
 
 }  // namespace ortelo

@@ -204,5 +204,22 @@ TEST(LayoutChangeTest, TheRulerIsJudgedAsItWillLieAndAlwaysComesBackOntoTheMonit
     }
 }
 
+// A length typed far beyond every monitor and laid out by the change is brought within them as Apply would:
+// the diagonal, centred on the monitor, where the fields' seven digits read it back to its place.
+TEST(LayoutChangeTest, ALengthTypedBeyondTheMonitorsComesBackAsTheirDiagonal) {
+    StartedRuler r("", FakeScreen{3840, 2160, 15, 15});
+    r.dialog.Text1[0].SetText("99999999999999999");
+    r.dialog.Text1[3].SetText("1E20");
+    r.platform.screen = FakeScreen{1366, 768, 15, 15};
+    r.ruler.Form_ScreenChanged();
+    const Single diagonal = ToSingle(std::sqrt(20490.0 * 20490 + 11520.0 * 11520));
+    EXPECT_EQ(r.m.RulerLength, diagonal);
+    EXPECT_NEAR(r.m.VertexX, (20490 - static_cast<double>(diagonal)) / 2, 0.01);
+    EXPECT_NEAR(r.m.VertexY, 11520 - 1134, 0.01);
+    TwipPoint corners[4];
+    r.ruler.Corners(corners);
+    EXPECT_TRUE(OnSomeMonitor(r.platform.Screens(), corners));
+}
+
 }  // namespace
 }  // namespace ortelo
