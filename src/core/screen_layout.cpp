@@ -27,7 +27,7 @@ bool Contains(const Monitor& monitor, double x, double y) {
 }
 
 // The projections of the rectangle and of the quadrilateral on the axis (ax, ay) overlap.
-bool OverlapOn(double ax, double ay, const Monitor& monitor, const PointL (&corners)[4]) {
+bool OverlapOn(double ax, double ay, const Monitor& monitor, const TwipPoint (&corners)[4]) {
     if (ax == 0 && ay == 0) {
         return true;  // the edge of a ruler folded to nothing separates nothing
     }
@@ -41,26 +41,28 @@ bool OverlapOn(double ax, double ay, const Monitor& monitor, const PointL (&corn
     }
     double low = INFINITY;
     double high = -INFINITY;
-    for (const PointL& corner : corners) {
-        const double along = static_cast<double>(corner.x) * ax + static_cast<double>(corner.y) * ay;
+    for (const TwipPoint& corner : corners) {
+        const double along = corner.x * ax + corner.y * ay;
         low = std::min(low, along);
         high = std::max(high, along);
     }
     return low < rectHigh && high > rectLow;
 }
 
-// Where the interval [low, high] must move to lie inside [from, to], or to be centred on it when longer.
-double ShiftInto(double low, double high, double from, double to) {
+// Where the vertex goes along one axis so that the span it carries, from `low` to `high` about it, lies inside
+// [from, to], or is centred on it when longer; computed from the span itself wherever the vertex moves, so that
+// a vertex far beyond the monitors leaves no rounding of its own behind.
+double VertexInto(double vertex, double low, double high, double from, double to) {
     if (high - low > to - from) {
         return (from + to) / 2 - (low + high) / 2;
     }
-    if (low < from) {
+    if (vertex + low < from) {
         return from - low;
     }
-    if (high > to) {
+    if (vertex + high > to) {
         return to - high;
     }
-    return 0;
+    return vertex;
 }
 
 }  // namespace
@@ -101,11 +103,11 @@ int MonitorNearest(const VirtualScreen& screen, double x, double y) {
 
 // Two convex shapes meet unless one of their edge directions separates them: the rectangle's two axes and the
 // normals of the quadrilateral's first two edges (a rectangle's other edges are parallel to these).
-bool OnSomeMonitor(const VirtualScreen& screen, const PointL (&corners)[4]) {
-    const double ex = static_cast<double>(corners[1].x) - corners[0].x;
-    const double ey = static_cast<double>(corners[1].y) - corners[0].y;
-    const double fx = static_cast<double>(corners[3].x) - corners[0].x;
-    const double fy = static_cast<double>(corners[3].y) - corners[0].y;
+bool OnSomeMonitor(const VirtualScreen& screen, const TwipPoint (&corners)[4]) {
+    const double ex = corners[1].x - corners[0].x;
+    const double ey = corners[1].y - corners[0].y;
+    const double fx = corners[3].x - corners[0].x;
+    const double fy = corners[3].y - corners[0].y;
     for (const Monitor& monitor : screen.monitors) {
         if (OverlapOn(1, 0, monitor, corners) && OverlapOn(0, 1, monitor, corners) &&
             OverlapOn(-ey, ex, monitor, corners) && OverlapOn(-fy, fx, monitor, corners)) {
@@ -115,19 +117,19 @@ bool OnSomeMonitor(const VirtualScreen& screen, const PointL (&corners)[4]) {
     return false;
 }
 
-Shift OntoMonitor(const Monitor& monitor, const PointL (&corners)[4]) {
+TwipPoint VertexOnMonitor(const Monitor& monitor, TwipPoint vertex, const TwipPoint (&offsets)[4]) {
     double left = INFINITY;
     double top = INFINITY;
     double right = -INFINITY;
     double bottom = -INFINITY;
-    for (const PointL& corner : corners) {
-        left = std::min(left, static_cast<double>(corner.x));
-        top = std::min(top, static_cast<double>(corner.y));
-        right = std::max(right, static_cast<double>(corner.x));
-        bottom = std::max(bottom, static_cast<double>(corner.y));
+    for (const TwipPoint& offset : offsets) {
+        left = std::min(left, offset.x);
+        top = std::min(top, offset.y);
+        right = std::max(right, offset.x);
+        bottom = std::max(bottom, offset.y);
     }
-    return {ShiftInto(left, right, monitor.place.left, Right(monitor)),
-            ShiftInto(top, bottom, monitor.place.top, Bottom(monitor))};
+    return {VertexInto(vertex.x, left, right, monitor.place.left, Right(monitor)),
+            VertexInto(vertex.y, top, bottom, monitor.place.top, Bottom(monitor))};
 }
 
 }  // namespace ortelo

@@ -12,16 +12,19 @@ void BoundMonitors(VirtualScreen& screen);
 // The index of the monitor the point lies on, else of the one nearest to it; -1 where there is none.
 int MonitorNearest(const VirtualScreen& screen, double x, double y);
 
-// True when some part of the convex quadrilateral lies on one of the monitors.
-bool OnSomeMonitor(const VirtualScreen& screen, const PointL (&corners)[4]);
-
-struct Shift {
+// A point in twips, unrounded: a ruler's corners keep their places beyond a Long's range, where the rounded
+// ones saturate.
+struct TwipPoint {
     double x = 0;
     double y = 0;
 };
 
-// The least shift that puts the quadrilateral's bounding box inside the monitor; along an axis on which the
-// box is larger than the monitor, the shift centres it there instead.
-Shift OntoMonitor(const Monitor& monitor, const PointL (&corners)[4]);
+// True when some part of the convex quadrilateral lies on one of the monitors.
+bool OnSomeMonitor(const VirtualScreen& screen, const TwipPoint (&corners)[4]);
+
+// Where the vertex goes for the least move that puts the ruler's bounding box inside the monitor; along an axis
+// on which the box is larger than the monitor, where it centres the box there. The corners are given from the
+// vertex, so that neither a far vertex nor a long ruler loses a twip of the place it comes to.
+TwipPoint VertexOnMonitor(const Monitor& monitor, TwipPoint vertex, const TwipPoint (&offsets)[4]);
 
 }  // namespace ortelo

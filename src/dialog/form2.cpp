@@ -1,5 +1,8 @@
 #include "dialog/form2.h"
 
+#include <string>
+
+#include "core/angle.h"
 #include "core/units.h"
 #include "dialog/form2_layout.h"
 #include "dialog/number_input.h"
@@ -84,7 +87,7 @@ void Form2::Text1_Change(int index) {
             m.VertexY = SaturatedSingle(reading / m.UnitsPerTwipY);
             break;
         default:
-            m.RulerAngle = SaturatedSingle(reading);
+            m.RulerAngle = ReducedAngle(SaturatedSingle(reading));
             break;
     }
     // A decimal comma, from the regional number text or pasted, becomes a point; the rerun of this handler
@@ -100,8 +103,13 @@ void Form2::Text1_Change(int index) {
 
 void Form2::Text2_Change() {
     Module1& m = session_.m;
-    if (ParseLeadingNumber(Text2.Text()) == 0) {
+    // A scale is a whole percent the field can show: one that rounds below 1 (nothing typed, ".5" or "-5"
+    // pasted) is 1, one beyond three digits ("1E9" pasted) is 999. A scale of 0 % would draw no tick at all.
+    const Long read = ToLong(ParseLeadingNumber(Text2.Text()));
+    if (read < 1) {
         Text2.SetText("1");
+    } else if (read > kMostScalePercent) {
+        Text2.SetText(std::to_string(kMostScalePercent));
     }
     m.ScalePercent = ToLong(ParseLeadingNumber(Text2.Text()));
     if (followingTrueSize_) {

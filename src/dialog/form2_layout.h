@@ -43,6 +43,7 @@ constexpr Long kForm2Width = 4980;
 constexpr Long kForm2Height = 3795;
 constexpr const char* kForm2Caption = "Параметры линейки";
 constexpr int kText2MaxLength = 3;
+constexpr Long kMostScalePercent = 999;  // all that three digits show
 constexpr Long kLabelHeight = 195;
 
 // In tab order where the dialog has one: the first focusable control takes the focus at the first showing.

@@ -1,5 +1,6 @@
 #include "ruler/form3.h"
 
+#include "core/angle.h"
 #include "core/screen_layout.h"
 #include "dialog/form2.h"
 #include "ruler/command_line.h"
@@ -31,7 +32,7 @@ void Form3::Form_Load() {
               screens_.bounds.height, Image1.enabled};
     Image2 = {screens_.bounds.left, ToSingle(static_cast<double>(m.VertexY) + m.RulerWidth - Image2.height / 2.0),
               screens_.bounds.width, 400, Image2.enabled};
-    m.RulerAngle = ReadStartAngle(platform.CommandLineArgument());
+    m.RulerAngle = ReducedAngle(ReadStartAngle(platform.CommandLineArgument()));
     MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
     SaveNew();
     m.AppTitle = kAppTitle;
@@ -71,10 +72,6 @@ void Form3::Form_ScreenChanged() {
     Image1.height = screens_.bounds.height;
     Image2.left = screens_.bounds.left;
     Image2.width = screens_.bounds.width;
-    const bool lost = !OnSomeMonitor(screens_, {CornerTw[0], CornerTw[1], CornerTw[2], CornerTw[3]});
-    if (lost) {
-        BringBack();
-    }
     Form2& dialog = dialog_;
     for (std::size_t i = 0; i < dialog.Option1.size(); ++i) {
         if (dialog.Option1[i].value) {
@@ -82,7 +79,16 @@ void Form3::Form_ScreenChanged() {
         }
     }
     MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
-    if (lost) {
+    // Judged as it now lies, with whatever was typed and not applied: that is what the layout shows. Its corners
+    // unrounded, for a ruler far beyond a Long's twips, whose rounded corners saturate, lies where they do not.
+    TwipPoint corners[4];
+    Corners(corners);
+    if (!OnSomeMonitor(screens_, corners)) {
+        // A length typed far beyond the monitors is brought within them as Apply would, or no place would show
+        // the ruler once its far vertex is read back through the fields' seven digits.
+        MeProverka();
+        BringBack();
+        MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
         SaveNew();  // the next drag starts from where the ruler now lies
     }
 }
@@ -90,16 +96,16 @@ void Form3::Form_ScreenChanged() {
 // Onto the monitor nearest to the ruler's middle, as little moved as the monitor allows.
 void Form3::BringBack() {
     Module1& m = session_.m;
-    const double middleX = (static_cast<double>(CornerTw[0].x) + CornerTw[2].x) / 2;
-    const double middleY = (static_cast<double>(CornerTw[0].y) + CornerTw[2].y) / 2;
-    const int nearest = MonitorNearest(screens_, middleX, middleY);
+    TwipPoint offsets[4];
+    CornerOffsets(m.RulerLength, m.RulerWidth, offsets);
+    const TwipPoint vertex{m.VertexX, m.VertexY};
+    const int nearest = MonitorNearest(screens_, vertex.x + offsets[2].x / 2, vertex.y + offsets[2].y / 2);
     if (nearest < 0) {
         return;
     }
-    const Shift shift = OntoMonitor(screens_.monitors[static_cast<std::size_t>(nearest)],
-                                    {CornerTw[0], CornerTw[1], CornerTw[2], CornerTw[3]});
-    m.VertexX = ToSingle(m.VertexX + shift.x);
-    m.VertexY = ToSingle(m.VertexY + shift.y);
+    const TwipPoint placed = VertexOnMonitor(screens_.monitors[static_cast<std::size_t>(nearest)], vertex, offsets);
+    m.VertexX = ToSingle(placed.x);
+    m.VertexY = ToSingle(placed.y);
 }
 
 }  // namespace ortelo

@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/platform.h"
 #include "core/ruler_operations.h"
+#include "core/screen_layout.h"
 #include "core/session.h"
 #include "core/units.h"
 
@@ -87,6 +88,9 @@ class Form3 final : public RulerOperations {
     Long ResizeY = 0;
     Integer FlagVisible = kFalse;
     PointL CornerTw[5];
+    // The corners of the state as a layout puts them, unrounded: where those above saturate at a Long's
+    // bounds, these still tell where a ruler far away lies.
+    void Corners(TwipPoint (&corners)[4]) const;
     PointL CornerPx[5];
 
     // The window and its controls.
@@ -110,6 +114,11 @@ class Form3 final : public RulerOperations {
                Single y);
     void NormaliseAngle(Single& angle);
     void LayOutCorners(Single length, Single width, Single vertexX, Single vertexY);
+    // The corners alone, in twips, saturating beyond a Long.
+    void PlaceCorners(Single length, Single width, Single vertexX, Single vertexY);
+    // The corners from the vertex along the applied angle, unrounded: the vertex itself, the far end, the far
+    // edge's far end and its near end.
+    void CornerOffsets(Single length, Single width, TwipPoint (&offsets)[4]) const;
     void PlaceLengthHandle(Single angle);
     void MeMarksUpdate();
     void MeAxisFactors();

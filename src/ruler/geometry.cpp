@@ -38,6 +38,33 @@ void Form3::NormaliseAngle(Single& angle) {
 // The corners in twips from the vertex along the applied angle, then in pixels, which cut the window's shape.
 void Form3::LayOutCorners(Single length, Single width, Single vertexX, Single vertexY) {
     Platform& platform = session_.platform;
+    PlaceCorners(length, width, vertexX, vertexY);
+    const double twipsPerPixelX = platform.TwipsPerPixelX();
+    const double twipsPerPixelY = platform.TwipsPerPixelY();
+    for (int i = 0; i < 5; ++i) {
+        CornerPx[i] = RoundPoint(CornerTw[i].x / twipsPerPixelX, CornerTw[i].y / twipsPerPixelY);
+    }
+    platform.SetRulerShape({CornerPx[0], CornerPx[1], CornerPx[2], CornerPx[3]});
+}
+
+void Form3::PlaceCorners(Single length, Single width, Single vertexX, Single vertexY) {
+    TwipPoint offsets[4];
+    CornerOffsets(length, width, offsets);
+    for (int i = 0; i < 4; ++i) {
+        CornerTw[i] = RoundPoint(vertexX + offsets[i].x, vertexY + offsets[i].y);
+    }
+    CornerTw[4] = CornerTw[0];
+}
+
+void Form3::Corners(TwipPoint (&corners)[4]) const {
+    const Module1& m = session_.m;
+    CornerOffsets(m.RulerLength, m.RulerWidth, corners);
+    for (TwipPoint& corner : corners) {
+        corner = {m.VertexX + corner.x, m.VertexY + corner.y};
+    }
+}
+
+void Form3::CornerOffsets(Single length, Single width, TwipPoint (&offsets)[4]) const {
     const Single angle = session_.m.AngleRad;
     const double c = std::cos(static_cast<double>(angle));
     const double s = std::sin(static_cast<double>(angle));
@@ -45,20 +72,10 @@ void Form3::LayOutCorners(Single length, Single width, Single vertexX, Single ve
     const Single ws = ToSingle(length * s);
     const Single hs = ToSingle(width * s);
     const Single hc = ToSingle(width * c);
-    const double x = vertexX;
-    const double y = vertexY;
-    CornerTw[0] = RoundPoint(x, y);
-    CornerTw[1] = RoundPoint(x + wc, y - ws);
-    CornerTw[2] = RoundPoint(x + wc + hs, y - ws + hc);
-    CornerTw[3] = RoundPoint(x + hs, y + hc);
-    CornerTw[4] = CornerTw[0];
-
-    const double twipsPerPixelX = platform.TwipsPerPixelX();
-    const double twipsPerPixelY = platform.TwipsPerPixelY();
-    for (int i = 0; i < 5; ++i) {
-        CornerPx[i] = RoundPoint(CornerTw[i].x / twipsPerPixelX, CornerTw[i].y / twipsPerPixelY);
-    }
-    platform.SetRulerShape({CornerPx[0], CornerPx[1], CornerPx[2], CornerPx[3]});
+    offsets[0] = {0, 0};
+    offsets[1] = {wc, -ws};
+    offsets[2] = {static_cast<double>(wc) + hs, hc - static_cast<double>(ws)};
+    offsets[3] = {hs, hc};
 }
 
 // The active length handle lies across the far end: the vertical strip where the ruler points mainly left or

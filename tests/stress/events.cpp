@@ -9,6 +9,7 @@ namespace ortelo::stress {
 const std::vector<ScreenChoice> kScreens = {
     {1920, 1080, 15, 15}, {1280, 1024, 15, 15},     {3840, 2160, 10, 10},
     {800, 600, 15, 15},   {2560, 1440, 7.5f, 7.5f}, {1366, 768, ToSingle(1440.0 / 168), ToSingle(1440.0 / 168)},
+    {1920, 1200, 15, 12},  // unequal twips per pixel along the two axes
 };
 
 namespace {
@@ -94,6 +95,40 @@ Single RandomPosition(ChoiceSource& source, Single extent) {
     }
 }
 
+// Up to three monitors beside the primary: touching it on any side, apart from it by a gap, above or left of it
+// (negative offsets), of any size, some reporting their physical size.
+std::vector<MonitorChoice> RandomMonitors(ChoiceSource& source, const ScreenChoice& primary) {
+    constexpr std::array<std::array<int, 2>, 6> kSizes = {
+        {{1920, 1080}, {1280, 1024}, {3840, 2160}, {800, 600}, {1080, 1920}, {2560, 1080}}};
+    std::vector<MonitorChoice> monitors(source.Below(4));
+    for (MonitorChoice& monitor : monitors) {
+        const auto& size = Pick(source, kSizes);
+        monitor.width = size[0];
+        monitor.height = size[1];
+        const int gap = source.Below(3) == 0 ? static_cast<int>(source.Below(500)) : 0;
+        const int along = static_cast<int>(source.Below(2001)) - 1000;
+        switch (source.Below(4)) {
+            case 0:
+                monitor = {primary.width + gap, along, monitor.width, monitor.height};
+                break;
+            case 1:
+                monitor = {-monitor.width - gap, along, monitor.width, monitor.height};
+                break;
+            case 2:
+                monitor = {along, -monitor.height - gap, monitor.width, monitor.height};
+                break;
+            default:
+                monitor = {along, primary.height + gap, monitor.width, monitor.height};
+                break;
+        }
+        if (source.Below(2) == 0) {
+            monitor.widthMillimetres = static_cast<Long>(100 + source.Below(1000));
+            monitor.heightMillimetres = static_cast<Long>(100 + source.Below(600));
+        }
+    }
+    return monitors;
+}
+
 constexpr std::array<Integer, 3> kButtons = {1, 2, 4};
 // The keys the handlers look at and some they do not: Backspace, Enter, Shift, Ctrl, Alt, Esc, arrows, R, A,
 // F1, and codes no keyboard sends.
@@ -158,6 +193,7 @@ Event DrawEvent(ChoiceSource& source, Single screenWidth, Single screenHeight) {
             break;
         case Event::Screen:
             event.a = static_cast<Integer>(source.Below(static_cast<std::uint32_t>(kScreens.size())));
+            event.monitors = RandomMonitors(source, kScreens[static_cast<std::size_t>(event.a)]);
             break;
         default:
             break;
@@ -183,6 +219,10 @@ std::string Describe(const Event& event) {
             }
         }
         line << (event.text.size() > 60 ? "...(" + std::to_string(event.text.size()) + " chars)" : "") << '"';
+    }
+    for (const MonitorChoice& monitor : event.monitors) {
+        line << " monitor=" << monitor.left << ',' << monitor.top << ',' << monitor.width << 'x' << monitor.height
+             << ',' << monitor.widthMillimetres << 'x' << monitor.heightMillimetres << "mm";
     }
     return line.str();
 }

@@ -21,6 +21,16 @@ class ChoiceSource {
     ~ChoiceSource() = default;
 };
 
+// A monitor beside the primary, in pixels from the primary's top-left corner, with the size it reports.
+struct MonitorChoice {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    Long widthMillimetres = 0;
+    Long heightMillimetres = 0;
+};
+
 struct Event {
     // The ruler window's own input comes first, up to RulerMenu.
     enum Kind : std::uint8_t {
@@ -39,7 +49,7 @@ struct Event {
         Ok,           //
         Unit,         // a: option
         Mode,         // a: option
-        Screen,       // a: index of a screen
+        Screen,       // a: index of the primary's screen; monitors: those beside it
         Count
     };
     Kind kind = Press;
@@ -49,6 +59,7 @@ struct Event {
     Single x = 0;
     Single y = 0;
     std::string text;
+    std::vector<MonitorChoice> monitors;
 };
 
 // The screens a change can switch to: pixels and twips per pixel.

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/screen_layout.h"
 #include "dialog/form2.h"
+#include "dialog/form2_layout.h"
 
 namespace ortelo::stress {
 
@@ -28,6 +30,9 @@ void RulerUnderStress::Start() {
     running_ = std::make_unique<Running>(
         FakeScreen{screen_.width, screen_.height, screen_.twipsPerPixelX, screen_.twipsPerPixelY});
     FakePlatform& platform = running_->platform;
+    platform.otherMonitors = monitors_;
+    // Every other run on a desktop whose regional settings write a decimal comma.
+    platform.decimalSeparator = starts_ % 2 == 0 ? '.' : ',';
     platform.canvas.recording = false;
     // The user closes the About box at once; while it is open nothing else reaches the program.
     platform.duringModal = [this] { running_->program.form7.Command1_Click(); };
@@ -73,6 +78,7 @@ void RulerUnderStress::Deliver(const Event& event) {
     released_ = false;
     resizeReleased_ = false;
     applied_ = false;
+    screenChanged_ = false;
     if (running_->platform.quit) {
         Start();
     }
@@ -194,7 +200,14 @@ void RulerUnderStress::Deliver(const Event& event) {
         case Event::Screen:
             screen_ = kScreens[static_cast<std::size_t>(event.a)];
             running_->platform.screen = {screen_.width, screen_.height, screen_.twipsPerPixelX, screen_.twipsPerPixelY};
+            monitors_.clear();
+            for (const MonitorChoice& monitor : event.monitors) {
+                monitors_.push_back({monitor.left, monitor.top, monitor.width, monitor.height, monitor.widthMillimetres,
+                                     monitor.heightMillimetres});
+            }
+            running_->platform.otherMonitors = monitors_;
             ruler.Form_ScreenChanged();
+            screenChanged_ = true;
             break;
         default:
             break;
@@ -266,9 +279,27 @@ std::string RulerUnderStress::BrokenInvariant() const {
         }
     }
 
+    if (m.ScalePercent < 1 || m.ScalePercent > kMostScalePercent) {
+        broken << "scale: " << m.ScalePercent << " %";
+        return broken.str();
+    }
+
+    // However the monitors came and went, some part of the ruler lies on one of them; a ruler folded to no
+    // area (a length typed as 0 and laid out before Apply) shows nothing anywhere.
+    TwipPoint corners[4];
+    ruler.Corners(corners);
+    const double area = (corners[1].x - corners[0].x) * (corners[3].y - corners[0].y) -
+                        (corners[1].y - corners[0].y) * (corners[3].x - corners[0].x);
+    if (screenChanged_ && area != 0 && !OnSomeMonitor(running_->platform.Screens(), corners)) {
+        broken << "monitors: the ruler from " << corners[0].x << "," << corners[0].y << " to " << corners[2].x << ","
+               << corners[2].y << " lies on none";
+        return broken.str();
+    }
+
     if (resizeReleased_ || applied_) {
-        const double w = running_->platform.ScreenWidth();
-        const double h = running_->platform.ScreenHeight();
+        const VirtualScreen screens = running_->platform.Screens();
+        const double w = screens.bounds.width;
+        const double h = screens.bounds.height;
         const double diagonal = ToSingle(std::sqrt(w * w + h * h));
         if (m.RulerLength < kShortestLength * (1 - kReadBackRounding) ||
             m.RulerLength > diagonal * (1 + kReadBackRounding)) {

@@ -41,12 +41,14 @@ class RulerUnderStress {
     };
     std::unique_ptr<Running> running_;
     ScreenChoice screen_;
-    Integer held_ = 0;             // the buttons the user holds
-    Integer unseen_ = 0;           // released where the window could not see it, until a move tells it
-    bool released_ = false;        // the last event let the last held button go
-    bool resizeReleased_ = false;  // ... and it ended a drag of a length strip
-    bool applied_ = false;         // the last event applied the fields
-    bool angleInTurn_ = false;     // the angle and its snapshot lay in 0..360 before the last event, not typed
+    std::vector<FakeMonitor> monitors_;  // beside the primary, kept across a new start as the desktop's
+    Integer held_ = 0;                   // the buttons the user holds
+    Integer unseen_ = 0;                 // released where the window could not see it, until a move tells it
+    bool released_ = false;              // the last event let the last held button go
+    bool resizeReleased_ = false;        // ... and it ended a drag of a length strip
+    bool applied_ = false;               // the last event applied the fields
+    bool angleInTurn_ = false;           // the angle and its snapshot lay in 0..360 before the last event, not typed
+    bool screenChanged_ = false;         // the last event changed the monitors' layout
     int starts_ = 0;
 };
 

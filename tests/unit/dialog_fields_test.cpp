@@ -56,9 +56,17 @@ TEST(DialogFieldsTest, ScaleFieldNeverHoldsZero) {
         {"0", "1", 1},
         {"abc", "1", 1},
         {"250", "250", 250},
-        {"-50", "-50", -50},
         {"2.5", "2.5", 2},
-        {"99999999999999999999", "99999999999999999999", 2147483647},
+        {"1.5", "1.5", 2},
+        {"999", "999", 999},
+        // Pasted: a scale that rounds below 1 is 1, one beyond three digits 999, so the face keeps its ticks.
+        {".5", "1", 1},
+        {"0.5", "1", 1},
+        {".4", "1", 1},
+        {"-50", "1", 1},
+        {"1E9", "999", 999},
+        {"&H3E8", "999", 999},
+        {"99999999999999999999", "999", 999},
     };
     for (const auto& c : cases) {
         StartedRuler r;

@@ -45,9 +45,10 @@ TEST(HugeValuesTest, TextsBeyondASingleSaturateAndEveryLaterStepStaysFinite) {
         const char* text;
         Single stored;  // as the state variable of the field holds it, in twips or degrees
     } cases[] = {
-        {4, "999999999999999999999999999999999999999", kLargest},  // 39 nines
-        {4, "5.558875E+075", kLargest},                            // a digit behind a shown exponent
-        {4, "1E999", kLargest},
+        // An angle saturates too, and is then brought within one turn: the largest Single is whole turns.
+        {4, "999999999999999999999999999999999999999", 0},  // 39 nines
+        {4, "5.558875E+075", 0},                            // a digit behind a shown exponent
+        {4, "1E999", 0},
         {2, "999999999999999999999999999999999999999", kLargest},
         {2, "-1E39", -kLargest},
         {3, "5.558875E+075", kLargest},
@@ -100,6 +101,79 @@ TEST(HugeValuesTest, TextsBeyondASingleSaturateAndEveryLaterStepStaysFinite) {
                 EXPECT_LE(r.ruler.CornerPx[i].y, r.platform.screen.heightPixels) << i;
             }
         }
+    }
+}
+
+// An angle from 2^23 degrees on, typed or on the command line, lies where it points within one turn, so
+// that every later turn by the keys works.
+TEST(HugeValuesTest, AHugeAngleIsAppliedWithinOneTurnAndTheArrowsTurnItOn) {
+    const struct {
+        const char* angle;
+        Single applied;
+    } cases[] = {
+        {"999999999999999999999999999999999999999", 0},
+        {"1E30", 120},
+        {"&H7FFFFFFF", 128},
+        {"16777217", 136},  // a Single holds 16777216
+        {"8388608", 248},
+        {"8388968", 248},  // 2^23 + 360
+    };
+    for (const bool typed : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.angle) + (typed ? " typed and applied" : " on the command line"));
+            StartedRuler r(typed ? "" : c.angle);
+            r.platform.canvas.recording = false;
+            if (typed) {
+                r.dialog.Text1[4].SetText(c.angle);
+                r.dialog.Command2_Click();
+            }
+            EXPECT_EQ(r.m.RulerAngle, c.applied);
+            EXPECT_EQ(r.m.SavedAngle, c.applied);
+            EXPECT_EQ(r.dialog.Text1[4].Text(), NumberText(c.applied, '.'));
+            r.dialog.MnuFileRotate_Click();
+            r.ruler.Form_KeyDown(KeyLeft, 0);
+            EXPECT_EQ(r.m.RulerAngle, c.applied + 10);
+            r.ruler.Form_KeyDown(KeyRight, CtrlMask);
+            r.ruler.Form_KeyDown(KeyRight, CtrlMask);
+            EXPECT_EQ(r.m.RulerAngle, c.applied + 8);
+        }
+    }
+}
+
+// Below 2^23 a layout's one step of 360 each way stays as it is, whether the angle was typed or started with.
+TEST(HugeValuesTest, AnAngleBelowWholeDegreesKeepsTheLayoutsOneStep) {
+    const struct {
+        const char* angle;
+        Single laidOut;
+    } cases[] = {
+        {"8388607", 8388247},
+        {"800", 440},
+    };
+    for (const bool typed : {true, false}) {
+        for (const auto& c : cases) {
+            StartedRuler r(typed ? "" : c.angle);
+            if (typed) {
+                r.dialog.Text1[4].SetText(c.angle);
+                r.dialog.Command2_Click();
+            }
+            EXPECT_EQ(r.m.RulerAngle, c.laidOut) << c.angle << (typed ? " typed" : " started with");
+        }
+    }
+}
+
+// Whatever the sign, within one turn means from 0 up to 360.
+TEST(HugeValuesTest, AHugeNegativeAngleIsAppliedWithinOneTurn) {
+    const struct {
+        const char* angle;
+        Single applied;
+    } cases[] = {
+        {"-1E30", 240}, {"-8388608", 112}, {"-8388607", -8388247},  // one step of 360 only
+    };
+    for (const auto& c : cases) {
+        StartedRuler r;
+        r.dialog.Text1[4].SetText(c.angle);  // pasted: the field's filter takes no minus from a key
+        r.dialog.Command2_Click();
+        EXPECT_EQ(r.m.RulerAngle, c.applied) << c.angle;
     }
 }
 

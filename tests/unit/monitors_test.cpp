@@ -159,5 +159,67 @@ TEST(LayoutChangeTest, AMonitorAddedLeftOfTheRulerLeavesItWhereItIs) {
     EXPECT_EQ(r.platform.shape[0].x, 771);
 }
 
+// A 3840 x 2160 monitor replaced by a 1366 x 768 one: whatever the fields hold, typed or applied, near or
+// far beyond a Long, the ruler ends wholly on the new monitor as the layout shows it, and stays where a drag
+// starts from.
+TEST(LayoutChangeTest, TheRulerIsJudgedAsItWillLieAndAlwaysComesBackOntoTheMonitor) {
+    constexpr Single kWidth = 1366 * 15;
+    constexpr Single kHeight = 768 * 15;
+    constexpr Single kLow = kHeight - 1134;  // the centred ruler of the larger screen lies below the smaller one
+    const struct {
+        const char* what;
+        int field;
+        const char* text;
+        bool applied;
+        Single expectedX;
+        Single expectedY;
+    } cases[] = {
+        {"a vertex typed far left", 2, "-400", false, 0, kLow},
+        {"a vertex applied far left", 2, "-400", true, 0, kLow},
+        {"a longer length typed", 0, "1 2", false, kWidth - 6804, kLow},
+        {"a vertex applied beyond a Long", 2, "4E6", true, kWidth - 5670, kLow},
+        {"a vertex typed beyond a Long", 2, "-4E6", false, 0, kLow},
+        {"a vertex applied far below", 3, "1E30", true, kWidth - 5670, kLow},
+        {"a vertex typed far above", 3, "-1E30", false, kWidth - 5670, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartedRuler r("", FakeScreen{3840, 2160, 15, 15});
+        r.dialog.Text1[static_cast<std::size_t>(c.field)].SetText(c.text);
+        if (c.applied) {
+            r.dialog.Command2_Click();
+        }
+        r.platform.screen = FakeScreen{1366, 768, 15, 15};
+        r.ruler.Form_ScreenChanged();
+        EXPECT_NEAR(r.m.VertexX, c.expectedX, 0.01);
+        EXPECT_NEAR(r.m.VertexY, c.expectedY, 0.01);
+        EXPECT_NEAR(r.m.SavedX, r.m.VertexX, 0.01);  // the fields read the new place back, to the seventh digit
+        EXPECT_NEAR(r.m.SavedY, r.m.VertexY, 0.01);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_GE(r.ruler.CornerTw[i].x, 0) << i;
+            EXPECT_LE(r.ruler.CornerTw[i].x, kWidth) << i;
+            EXPECT_GE(r.ruler.CornerTw[i].y, 0) << i;
+            EXPECT_LE(r.ruler.CornerTw[i].y, kHeight) << i;
+        }
+    }
+}
+
+// A length typed far beyond every monitor and laid out by the change is brought within them as Apply would:
+// the diagonal, centred on the monitor, where the fields' seven digits read it back to its place.
+TEST(LayoutChangeTest, ALengthTypedBeyondTheMonitorsComesBackAsTheirDiagonal) {
+    StartedRuler r("", FakeScreen{3840, 2160, 15, 15});
+    r.dialog.Text1[0].SetText("99999999999999999");
+    r.dialog.Text1[3].SetText("1E20");
+    r.platform.screen = FakeScreen{1366, 768, 15, 15};
+    r.ruler.Form_ScreenChanged();
+    const Single diagonal = ToSingle(std::sqrt(20490.0 * 20490 + 11520.0 * 11520));
+    EXPECT_EQ(r.m.RulerLength, diagonal);
+    EXPECT_NEAR(r.m.VertexX, (20490 - static_cast<double>(diagonal)) / 2, 0.01);
+    EXPECT_NEAR(r.m.VertexY, 11520 - 1134, 0.01);
+    TwipPoint corners[4];
+    r.ruler.Corners(corners);
+    EXPECT_TRUE(OnSomeMonitor(r.platform.Screens(), corners));
+}
+
 }  // namespace
 }  // namespace ortelo

@@ -95,14 +95,15 @@ TEST(ScaleFarTest, FarPassesAreDrawnWhereTheWalkFromTheVertexPutsThem) {
         {"in twips at 2 %", 3, "2", 1e10f, 0, -9e7f, 8000, 45430, 0x419c8687d7ee5797ull},
         {"in pixels at 1 %", 4, "1", 1e10f, 0, -4e7f, 8000, 45409, 0x14658f68b63fcd7dull},
         {"in points at 13 %", 5, "13", 1e10f, 0, -6e7f, 8000, 4186, 0xf930ae813ecc7bb6ull},
-        {"a pasted negative scale, walking backwards", 0, "-1", -1e9f, 0, 6e7f, 8000, 181510, 0x4bd35855ad20a30eull},
+        {"a negative scale, walking backwards", 0, "-1", -1e9f, 0, 6e7f, 8000, 181510, 0x4bd35855ad20a30eull},
         {"the far end just on the screen", 0, "1", 1.0000192e8f, 0, -1e8f, 8000, 12628, 0x2315e1a221b5a52cull},
         {"where the steps stop advancing", 0, "1", 1e10f, 0, -1.4e8f, 8000, 7, 0x51e10aedcc1c524eull},
     };
     for (const auto& c : cases) {
         StartedRuler r;
         r.dialog.Option1_Click(c.unit);
-        r.dialog.Text2.SetText(c.scale);
+        // The state's scale as such: the field keeps its own between 1 and 999, but the drawing takes any.
+        r.m.ScalePercent = ToLong(ParseLeadingNumber(c.scale));
         r.m.RulerLength = c.length;
         r.m.RulerAngle = c.angle;
         r.m.VertexX = c.x;

@@ -135,17 +135,17 @@ TEST(ScaleTest, AtNinetyDegreesTicksPointAcrossAndLabelsStayLevel) {
 TEST(ScaleTest, ShortAndNegativeLengthsAndScales) {
     const struct {
         Single length;
-        const char* scale;
+        Long scale;
         std::size_t labels;
     } cases[] = {
-        {0, "100", 1},     // one major step at the vertex
-        {-10, "100", 0},   // outline only
-        {5670, "-50", 0},  // a pasted negative scale with a positive length: outline only
-        {-5670, "-50", 21},
+        {0, 100, 1},     // one major step at the vertex
+        {-10, 100, 0},   // outline only
+        {5670, -50, 0},  // a negative scale, which the field no longer leaves, with a positive length: outline only
+        {-5670, -50, 21},
     };
     for (const auto& c : cases) {
         StartedRuler r;
-        r.dialog.Text2.SetText(c.scale);
+        r.m.ScalePercent = c.scale;
         r.m.RulerLength = c.length;
         r.Layout();
         EXPECT_EQ(Labels(r.platform.canvas).size(), c.labels) << c.length << " at " << c.scale;
