@@ -117,8 +117,9 @@ double ParseAmpersandInteger(std::string_view packed) {
     return 0;
 }
 
-// The longest leading number copied into a form strtod reads the same way in every locale; empty when the
-// text starts with no digit.
+// The longest leading number, copied with "." as its decimal point for strtod; empty when the text starts with
+// no digit. strtod follows LC_NUMERIC: it reads that "." only while the numeric locale is "C" or another with a
+// "." (a program that never calls setlocale keeps "C"); under one with a decimal comma it stops at the ".".
 std::string LeadingDecimal(std::string_view packed) {
     std::string number;
     std::size_t i = 0;
@@ -164,10 +165,6 @@ std::string LeadingDecimal(std::string_view packed) {
 
 Long ToLong(double value) {
     return ToWhole<Long>(value);
-}
-
-Integer ToInteger(double value) {
-    return ToWhole<Integer>(value);
 }
 
 Single SaturatedSingle(double value) {

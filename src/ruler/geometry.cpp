@@ -55,10 +55,10 @@ void Form3::LayOutCorners(Single length, Single width, Single vertexX, Single ve
 
     const double twipsPerPixelX = platform.TwipsPerPixelX();
     const double twipsPerPixelY = platform.TwipsPerPixelY();
-    for (int i = 0; i < 5; ++i) {
-        CornerPx[i] = RoundPoint(CornerTw[i].x / twipsPerPixelX, CornerTw[i].y / twipsPerPixelY);
-    }
-    platform.SetRulerShape({CornerPx[0], CornerPx[1], CornerPx[2], CornerPx[3]});
+    const auto pixels = [twipsPerPixelX, twipsPerPixelY](const PointL& twips) {
+        return RoundPoint(twips.x / twipsPerPixelX, twips.y / twipsPerPixelY);
+    };
+    platform.SetRulerShape({pixels(CornerTw[0]), pixels(CornerTw[1]), pixels(CornerTw[2]), pixels(CornerTw[3])});
 }
 
 // The active length handle lies across the far end: the vertical strip where the ruler points mainly left or

@@ -145,7 +145,7 @@ TEST(StartupTest, ScreensOfOtherPixelSizesStillCentreTheRuler) {
     const FakeScreen screens[] = {{1920, 1080, 12, 12}, {1920, 1080, 10, 10}, {1366, 768, 15, 12}};
     for (const FakeScreen& screen : screens) {
         StartedRuler r("", screen);
-        const PointL* px = r.ruler.CornerPx;
+        const std::array<PointL, 4>& px = r.platform.shape;
         EXPECT_EQ(px[0].x + px[1].x, ToLong((screen.widthPixels * screen.twipsPerPixelX) / screen.twipsPerPixelX))
             << "within a pixel of the centre";
         EXPECT_EQ(r.platform.shape[1].x, ToLong(r.ruler.CornerTw[1].x / static_cast<double>(screen.twipsPerPixelX)));
