@@ -15,7 +15,7 @@ void ExpectMode(StartedRuler& r, bool rotate) {
     EXPECT_EQ(r.dialog.MnuFile.items[kMnuFileMove].checked, !rotate);
     EXPECT_EQ(r.dialog.Option2[1].value, rotate);
     EXPECT_EQ(r.dialog.Option2[0].value, !rotate);
-    EXPECT_EQ(r.ruler.MousePointer, rotate ? 99 : 0);
+    EXPECT_EQ(r.ruler.MousePointer, rotate ? kRotatePointer : kDefaultPointer);
 }
 
 TEST(ModeCommandsTest, RotateTwiceThenTheMoveOptionKeepAllFourPlacesInStep) {
