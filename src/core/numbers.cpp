@@ -215,10 +215,6 @@ Long ToLong(double value) {
     return ToWhole<Long>(value);
 }
 
-Integer ToInteger(double value) {
-    return ToWhole<Integer>(value);
-}
-
 Single SaturatedSingle(double value) {
     constexpr double kLargest = std::numeric_limits<Single>::max();
     return ToSingle(std::clamp(value, -kLargest, kLargest));

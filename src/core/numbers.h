@@ -30,7 +30,6 @@ Single SaturatedSingle(double value);
 // Half-to-even conversion. A value outside the target's range saturates and NaN gives 0, where a runtime
 // overflow would otherwise end the program.
 Long ToLong(double value);
-Integer ToInteger(double value);
 
 // True when the value survives a store into a Single as a finite number.
 bool FitsSingle(double value);

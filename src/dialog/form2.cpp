@@ -25,18 +25,18 @@ const char* CaptionOf(int id) {
 Form2::Form2(Session& session, RulerOperations& ruler) : session_(session), ruler_(ruler) {
     window.width = kForm2Width;
     window.height = kForm2Height;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kText1Count; ++i) {
         Text1[i].OnChange([this, i] { Text1_Change(i); });
         Label1[i].caption = CaptionOf(kLabel1 + i);
         Label2[i].caption = CaptionOf(kLabel2 + i);
     }
     Text1[1].enabled = false;  // the width is shown, not edited
     Text2.OnChange([this] { Text2_Change(); });
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < kOption1Count; ++i) {
         Option1[i].caption = CaptionOf(kOption1 + i);
     }
     Option1[0].value = true;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < kOption2Count; ++i) {
         Option2[i].caption = CaptionOf(kOption2 + i);
     }
     Option2[0].value = true;

@@ -7,6 +7,7 @@
 #include "core/forms.h"
 #include "core/ruler_operations.h"
 #include "core/session.h"
+#include "core/units.h"
 
 namespace ortelo {
 
@@ -29,6 +30,12 @@ enum MnuFileItem {
     kMnuFileExit,
 };
 enum MnuTrayItem { kMnuTrayPar, kMnuTray2, kMnuTrayShow, kMnuTrayHide, kMnuTray1, kMnuTrayExit };
+
+// The dialog's control arrays: a field with its name and its unit for each of the length, the width, the
+// vertex's X and Y and the angle; an option for each unit; one for each drag mode.
+constexpr int kText1Count = 5;
+constexpr int kOption1Count = kUnitCount;
+constexpr int kOption2Count = 2;
 
 class Form2 {
   public:
@@ -73,12 +80,12 @@ class Form2 {
     void TrueSizeFollow();
 
     WindowState window;
-    std::array<TextBox, 5> Text1;
+    std::array<TextBox, kText1Count> Text1;
     TextBox Text2;
-    std::array<Label, 5> Label1;
-    std::array<Label, 5> Label2;
-    std::array<OptionButton, 6> Option1;
-    std::array<OptionButton, 2> Option2;
+    std::array<Label, kText1Count> Label1;
+    std::array<Label, kText1Count> Label2;
+    std::array<OptionButton, kOption1Count> Option1;
+    std::array<OptionButton, kOption2Count> Option2;
     Menu MnuFile;
     Menu MnuTray;
 

@@ -20,6 +20,9 @@ class Form2;
 constexpr Single kShortestLength = static_cast<Single>(10 * kTwipsPerCentimetre);
 constexpr Single kStartWidth = static_cast<Single>(2 * kTwipsPerCentimetre);
 
+// The ruler is a rectangle: the vertex, the far end on the same edge, and the two across from them.
+constexpr int kCornerCount = 4;
+
 // Where a pointer event on the ruler window belongs: the window itself or one of the two length strips.
 enum class PointerTarget { None, Ruler, Image1, Image2 };
 
@@ -87,11 +90,11 @@ class Form3 final : public RulerOperations {
     Long ResizeX = 0;
     Long ResizeY = 0;
     Integer FlagVisible = kFalse;
-    PointL CornerTw[5];
+    // The ruler's outline in twips, closed: the last corner is the first again.
+    PointL CornerTw[kCornerCount + 1];
     // The corners of the state as a layout puts them, unrounded: where those above saturate at a Long's
     // bounds, these still tell where a ruler far away lies.
     void Corners(TwipPoint (&corners)[4]) const;
-    PointL CornerPx[5];
 
     // The window and its controls.
     WindowState window;

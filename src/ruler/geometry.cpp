@@ -41,19 +41,19 @@ void Form3::LayOutCorners(Single length, Single width, Single vertexX, Single ve
     PlaceCorners(length, width, vertexX, vertexY);
     const double twipsPerPixelX = platform.TwipsPerPixelX();
     const double twipsPerPixelY = platform.TwipsPerPixelY();
-    for (int i = 0; i < 5; ++i) {
-        CornerPx[i] = RoundPoint(CornerTw[i].x / twipsPerPixelX, CornerTw[i].y / twipsPerPixelY);
-    }
-    platform.SetRulerShape({CornerPx[0], CornerPx[1], CornerPx[2], CornerPx[3]});
+    const auto pixels = [twipsPerPixelX, twipsPerPixelY](const PointL& twips) {
+        return RoundPoint(twips.x / twipsPerPixelX, twips.y / twipsPerPixelY);
+    };
+    platform.SetRulerShape({pixels(CornerTw[0]), pixels(CornerTw[1]), pixels(CornerTw[2]), pixels(CornerTw[3])});
 }
 
 void Form3::PlaceCorners(Single length, Single width, Single vertexX, Single vertexY) {
     TwipPoint offsets[4];
     CornerOffsets(length, width, offsets);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kCornerCount; ++i) {
         CornerTw[i] = RoundPoint(vertexX + offsets[i].x, vertexY + offsets[i].y);
     }
-    CornerTw[4] = CornerTw[0];
+    CornerTw[kCornerCount] = CornerTw[0];
 }
 
 void Form3::Corners(TwipPoint (&corners)[4]) const {

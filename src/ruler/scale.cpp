@@ -60,7 +60,7 @@ void Form3::MePaint1() {
 
     canvas.Clear();
     canvas.SetPenWidth(kOutlinePen);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kCornerCount; ++i) {
         canvas.Line(static_cast<Single>(CornerTw[i].x), static_cast<Single>(CornerTw[i].y),
                     static_cast<Single>(CornerTw[i + 1].x), static_cast<Single>(CornerTw[i + 1].y));
     }

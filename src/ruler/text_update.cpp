@@ -7,7 +7,7 @@ namespace ortelo {
 void Form3::MeTextUpdate() {
     MeAxisFactors();
     Module1& m = session_.m;
-    std::array<TextBox, 5>& fields = dialog_.Text1;
+    std::array<TextBox, kText1Count>& fields = dialog_.Text1;
     const char separator = session_.platform.DecimalSeparator();
     fields[0].SetText(NumberText(ToSingle(static_cast<double>(m.UnitsPerTwipAlong) * m.RulerLength), separator));
     fields[1].SetText(NumberText(ToSingle(static_cast<double>(m.RulerWidth) * m.UnitsPerTwipAlong), separator));

@@ -5,10 +5,6 @@ source "$(dirname "$0")/lib.sh"
 qt_begin
 ruler_start
 
-dialog_window() {
-    first_window '^Параметры линейки$'
-}
-
 # field INDEX: a click into Text1(INDEX) of the dialog, whose place the design table gives, and its text cleared.
 field() {
     local frameLeft=1500 frameTop=60 left=1380 top=$((240 + 360 * $1))
@@ -17,7 +13,7 @@ field() {
 }
 
 xdotool mousemove 900 540 click --repeat 2 --delay 100 1
-wait_for "a double-click opens the dialog" 30 dialog_window
+wait_for "a double-click opens the dialog" 3 dialog_window
 shot dialog
 steps=(down:1:0:900:540 up:1:0:900:540 dbl:900:540)
 
@@ -40,10 +36,10 @@ shot dialog-typed
 field 2
 xdotool type '1.2.3'
 xdotool key Tab
-wait_for "leaving a malformed field brings the warning" 30 visible_window '^Ортело$'
+wait_for "leaving a malformed field brings the warning" 3 visible_window "$WARNING_TITLE"
 shot dialog-warning
 xdotool key Return
-wait_for "the warning closes" 30 not visible_window '^Ортело$'
+wait_for "the warning closes" 3 not visible_window "$WARNING_TITLE"
 xdotool key End $(printf 'BackSpace %.0s' {1..12})
 xdotool type 5
 xdotool key Return
@@ -55,7 +51,7 @@ field 3
 xdotool type 4
 shot dialog-before-esc
 xdotool key Escape
-wait_for "Esc hides the dialog" 30 not dialog_window
+wait_for "Esc hides the dialog" 3 not dialog_window
 steps+=(field:3:4 apply)
 expect "${steps[@]}"
 shot dialog-closed
@@ -63,7 +59,7 @@ shot dialog-closed
 # The window manager's close of the dialog is its close request: it ends the program.
 # From the bottom: Выход, Скрыть, Показать (both enabled until the first hide or show), Параметры...
 tray_menu Up Up Up Up Return
-wait_for "the icon's Параметры... opens it again" 30 dialog_window
+wait_for "the icon's Параметры... opens it again" 3 dialog_window
 xdotool key alt+F4
 program_ends "the window manager's close of the dialog ends the program"
 qt_finish

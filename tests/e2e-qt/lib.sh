@@ -1,11 +1,10 @@
-# Sourced by the native end-to-end cases. A case has an X server of its own with a window manager (openbox)
-# and, unless it asks for none, a tray host (trayer); it runs the real ortelo, drives it with xdotool, looks at
-# it with x11_probe and ends every process it started. ctest passes ORTELO_BIN, X11_PROBE and E2E_ARTIFACTS.
+# Sourced by the end-to-end cases of the native program: on its own X server with a window manager (openbox)
+# and, unless it asks for none, a tray host (trayer), a case runs the real ortelo, drives it with xdotool,
+# looks at it with x11_probe and ends every process it started. ctest passes ORTELO_BIN, X11_PROBE and
+# E2E_ARTIFACTS.
 
-source "$(dirname "${BASH_SOURCE[0]}")/../wine/env.sh"  # xvfb_start, xvfb_stop
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/e2e_common.sh"
 
-E2E_CHECKS=0
-E2E_FAILED=0
 E2E_PIDS=()
 
 # qt_begin [--no-tray]: the screen, its window manager and its notification area.
@@ -13,10 +12,7 @@ qt_begin() {
     : "${ORTELO_BIN:?} ${X11_PROBE:?} ${E2E_ARTIFACTS:?}"
     export LANG=${E2E_LANG:-C.UTF-8}
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-    mkdir -p "$E2E_ARTIFACTS"
-    E2E_TMP=$(mktemp -d)
-    trap qt_cleanup EXIT
-    xvfb_start "${E2E_SCREEN:-1920x1080}" || exit 1
+    e2e_open
     helper_start "the window manager runs" wm_up openbox
     if [[ ${1:-} != --no-tray ]]; then
         tray_host_start
@@ -56,13 +52,12 @@ tray_host_up() {
     viewable $(xdotool search --class '^trayer$' 2>/dev/null) && kill -0 "$HELPER_PID"
 }
 
-qt_cleanup() {
+# The ruler, the window manager and the tray host.
+e2e_stop() {
     local pid
     for pid in "${E2E_PIDS[@]}"; do
         kill "$pid" 2>/dev/null
     done
-    xvfb_stop
-    rm -rf "$E2E_TMP"
 }
 
 # background COMMAND...: started quietly and ended with the case.
@@ -76,41 +71,7 @@ qt_finish() {
         echo "what the window manager and the tray host said:"
         sed 's/^/    /' "$E2E_TMP/background.log"
     fi
-    echo "$((E2E_CHECKS - E2E_FAILED)) passed, $E2E_FAILED failed"
-    ((E2E_FAILED == 0))
-}
-
-# check DESCRIPTION COMMAND...: the command's output is shown; its exit status is the verdict.
-check() {
-    local description=$1 output status
-    shift
-    output=$("$@" 2>&1)
-    status=$?
-    E2E_CHECKS=$((E2E_CHECKS + 1))
-    if ((status == 0)); then
-        echo "ok: $description"
-    else
-        E2E_FAILED=$((E2E_FAILED + 1))
-        echo "FAILED: $description"
-    fi
-    [[ -n $output ]] && sed 's/^/    /' <<<"$output"
-    return "$status"
-}
-
-# wait_for DESCRIPTION TENTHS COMMAND...: a bounded wait for what a step does, then its check.
-wait_for() {
-    local description=$1 tenths=$2 tries
-    shift 2
-    for ((tries = 1; tries < tenths; tries++)); do
-        "$@" >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    check "$description" "$@"
-}
-
-# The same, for a state that must end: the command must stop succeeding.
-not() {
-    ! "$@"
+    e2e_finish
 }
 
 # ruler_start [ARGUMENT...]: starts the ruler with these arguments; RULER is its window, RULER_PID its process.
@@ -118,43 +79,19 @@ ruler_start() {
     "$ORTELO_BIN" "$@" </dev/null >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
     RULER_PID=$!
     E2E_PIDS+=("$RULER_PID")
-    wait_for "the ruler is shown" 100 visible_window '^Form1$'
-    RULER=$(first_window '^Form1$')
-}
-
-# The viewable windows of that name. xdotool's own --onlyvisible can crash on a window that goes away while it
-# looks, so each window found is asked on its own.
-visible_window() {
-    viewable $(xdotool search --name "$1" 2>/dev/null)
-}
-
-# The first of them; fails when there is none.
-first_window() {
-    local windows
-    windows=$(visible_window "$1") || return 1
-    echo "${windows%%$'\n'*}"
-}
-
-viewable() {
-    local window found=1
-    for window in "$@"; do
-        if xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; then
-            echo "$window"
-            found=0
-        fi
-    done
-    return "$found"
+    wait_for "the ruler is shown" 10 ruler_window
+    RULER=$(ruler_window)
 }
 
 # The ruler's shape and face are those the core gives for the same start and input: expect STEP...
 # (steps as x11_probe reads them), with RULER_ARG the command line. Waits for the last input to take effect.
 expect() {
-    wait_for "the ruler's shape and face after: ${*:-start}" 50 "$X11_PROBE" expect "$RULER" --arg "${RULER_ARG:-}" "$@"
+    wait_for "the ruler's shape and face after: ${*:-start}" 5 "$X11_PROBE" expect "$RULER" --arg "${RULER_ARG:-}" "$@"
 }
 
 # shot NAME: a screenshot of the whole screen into the artifacts.
 shot() {
-    import -window root "$E2E_ARTIFACTS/qt-$1.png"
+    save_screen "qt-$1"
 }
 
 # The program's viewable windows (found by their class: Qt names its menus and icon in _NET_WM_NAME only).
@@ -207,7 +144,7 @@ process_ended() {
 # program_ends DESCRIPTION: the ruler's process ends soon, and with exit status 0.
 program_ends() {
     local status="none: it still runs"
-    wait_for "$1" 30 process_ended "$RULER_PID"
+    wait_for "$1" 3 process_ended "$RULER_PID"
     if process_ended "$RULER_PID"; then
         wait "$RULER_PID"
         status=$?
@@ -219,13 +156,13 @@ program_ends() {
 ruler_menu() {
     xdotool mousemove "$1" "$2" click 3
     shift 2
-    wait_for "the ruler's menu is open" 30 popup_open
+    wait_for "the ruler's menu is open" 3 popup_open
     xdotool key "$@"
 }
 
 # tray_menu KEYS...: the icon's menu, worked with the keys.
 tray_menu() {
     tray_click 3
-    wait_for "the icon's menu is open" 30 popup_open
+    wait_for "the icon's menu is open" 3 popup_open
     xdotool key "$@"
 }

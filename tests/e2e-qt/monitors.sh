@@ -29,12 +29,12 @@ check "two monitors on the X screen" bash -c "xrandr --setmonitor primary 1920/5
     xrandr --setmonitor second 1920/531x1080/299+$second+0 none && xrandr --listmonitors"
 ruler_start
 check "the ruler window covers both monitors" window_at 0 3840
-wait_for "the ruler starts centred on the primary" 50 shape_at $((primary + 771))
+wait_for "the ruler starts centred on the primary" 5 shape_at $((primary + 771))
 xdotool mousemove $((primary + 900)) 540 mousedown 1 mousemove $((second + 900)) 540 mouseup 1
-wait_for "a drag by 1920 pixels takes it onto the second monitor" 50 shape_at $((second + 771))
+wait_for "a drag by 1920 pixels takes it onto the second monitor" 5 shape_at $((second + 771))
 shot "monitors-$1-second"
 # Both layouts end with the ruler from the X screen's column 1811 to 2189, across the border at 1920.
 xdotool mousemove $((second + 900)) 540 mousedown 1 mousemove 1940 540 mouseup 1
-wait_for "the ruler straddles the border" 50 shape_at 1811
+wait_for "the ruler straddles the border" 5 shape_at 1811
 shot "monitors-$1-border"
 qt_finish

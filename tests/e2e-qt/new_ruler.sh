@@ -7,7 +7,7 @@ ruler_start
 FIRST=$RULER
 
 other_ruler() {
-    visible_window '^Form1$' | grep -vx "$FIRST"
+    visible_window "$RULER_TITLE" | grep -vx "$FIRST"
 }
 
 # The process that owns a window, from the pid that Qt sets on it.
@@ -23,7 +23,7 @@ arguments_are() {
 }
 
 ruler_menu 900 540 Down Down Return  # Очистить, Новая линейка
-wait_for "a second ruler appears" 100 other_ruler
+wait_for "a second ruler appears" 10 other_ruler
 RULER=$(other_ruler | head -n 1)
 second=$(window_pid "$RULER")
 E2E_PIDS+=("$second")
@@ -35,7 +35,7 @@ shot new-ruler
 # The first ruler's left end, clear of the second one.
 ruler_menu 790 540 Up Return
 program_ends "Выход ends the first program"
-check "the second ruler stays" visible_window '^Form1$'
+check "the second ruler stays" visible_window "$RULER_TITLE"
 RULER_ARG=-90 expect
 shot new-ruler-alone
 qt_finish

@@ -11,16 +11,16 @@ check "one line on the error stream says so" test "$(grep -c 'no notification ar
 ruler_menu 900 540 Up Up
 shot no-tray-menu
 xdotool key Return
-wait_for "Скрыть is passed over: the About box opens" 30 visible_window '^О Программе'
-check "the ruler stays shown" visible_window '^Form1$'
+wait_for "Скрыть is passed over: the About box opens" 3 visible_window "$ABOUT_TITLE"
+check "the ruler stays shown" visible_window "$RULER_TITLE"
 xdotool key Return
-wait_for "the About box closes" 30 not visible_window '^О Программе'
+wait_for "the About box closes" 3 not visible_window "$ABOUT_TITLE"
 
 tray_host_start
-wait_for "a tray host started later takes the icon" 50 tray_icon
+wait_for "a tray host started later takes the icon" 5 tray_icon
 ruler_menu 900 540 Up Up Return
-wait_for "now Скрыть hides the ruler" 30 not visible_window '^Form1$'
+wait_for "now Скрыть hides the ruler" 3 not visible_window "$RULER_TITLE"
 tray_click 1
-wait_for "and the icon shows it again" 30 visible_window '^Form1$'
+wait_for "and the icon shows it again" 3 visible_window "$RULER_TITLE"
 expect
 qt_finish

@@ -5,37 +5,37 @@
 source "$(dirname "$0")/lib.sh"
 qt_begin
 ruler_start
-wait_for "the icon is in the notification area" 50 tray_icon
+wait_for "the icon is in the notification area" 5 tray_icon
 check "the icon is painted" icon_painted
 shot tray-icon
 
 tray_click 1
-wait_for "a left press on the icon hides the ruler" 30 not visible_window '^Form1$'
+wait_for "a left press on the icon hides the ruler" 3 not visible_window "$RULER_TITLE"
 check "the ruler is gone from the screen" screen_bare 771 502 378 76
 shot tray-hidden
 sleep "$DOUBLE_CLICK_PAUSE"
 tray_click 1
-wait_for "the next left press shows it again" 30 visible_window '^Form1$'
+wait_for "the next left press shows it again" 3 visible_window "$RULER_TITLE"
 expect
 
 # The menu's items from the bottom: Выход, Скрыть, Показать (one of the two enabled), Параметры...
 tray_menu Up Up Up Return
-wait_for "Параметры... opens the dialog" 30 visible_window '^Параметры линейки$'
+wait_for "Параметры... opens the dialog" 3 visible_window "$DIALOG_TITLE"
 shot tray-dialog
 xdotool key Escape
-wait_for "Esc hides it" 30 not visible_window '^Параметры линейки$'
+wait_for "Esc hides it" 3 not visible_window "$DIALOG_TITLE"
 
 sleep "$DOUBLE_CLICK_PAUSE"
 tray_menu Up Up Return
-wait_for "Скрыть hides the ruler" 30 not visible_window '^Form1$'
+wait_for "Скрыть hides the ruler" 3 not visible_window "$RULER_TITLE"
 sleep "$DOUBLE_CLICK_PAUSE"
 # Скрыть is disabled now, and the keys walk past it.
 tray_menu Up Up Return
-wait_for "Показать shows it" 30 visible_window '^Form1$'
+wait_for "Показать shows it" 3 visible_window "$RULER_TITLE"
 expect
 
 xdotool mousemove 900 540 click 1 key alt+F4
-wait_for "the window manager's close closes the ruler" 30 not visible_window '^Form1$'
+wait_for "the window manager's close closes the ruler" 3 not visible_window "$RULER_TITLE"
 check "the program runs on" not process_ended "$RULER_PID"
 check "its icon stays" tray_icon
 

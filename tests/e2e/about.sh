@@ -20,8 +20,8 @@ for key in Return Escape; do
         'caption=О Программе "Ортело"' "label4=ORTELO.EXE  Версия 2.3.0" visible=1 topmost=1 taskbar=0
     expect_lines "it is centred on the screen" about_corner -- 800,436
     check "by the window the user sees, frame and title bar included" driver placement about
-    [[ $key == Return ]] && save_window about "$(x_window '^О Программе')"
-    keys_to '^О Программе' "$key"
+    [[ $key == Return ]] && save_window about "$(first_window "$ABOUT_TITLE")"
+    keys_to "$ABOUT_TITLE" "$key"
     check "$key closes it" driver wait-window about gone "$GESTURE_SECONDS"
     check "and the ruler stays" driver wait-window ruler shown 0
 done

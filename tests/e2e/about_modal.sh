@@ -37,7 +37,7 @@ xdotool mousemove $((icon_x + 3)) "$icon_y" click 3
 check "a right click on the icon opens no menu" stays "$SETTLE_SECONDS" no_menu_shown
 save_screen about-modal-icon-clicked
 
-keys_to '^О Программе' Return
+keys_to "$ABOUT_TITLE" Return
 check "Return closes the box" driver wait-window about gone "$GESTURE_SECONDS"
 check "and the ruler is still shown" driver wait-window ruler shown 0
 click_at $((icon_x - 3)) "$icon_y"

@@ -9,7 +9,7 @@ ui_begin "$1"
 expect_lines "programs under $1 write numbers with \"$2\"" driver decimal-separator -- "decimal=$2"
 expect_fields "after start the vertex fields show points" 1002=20.39682 1003=13.28571
 open_dialog
-save_window "dialog-$1" "$(x_window '^Параметры линейки$')"
+save_window "dialog-$1" "$(dialog_window)"
 
 # FIELD TYPED SHOWN: the characters typed over the field's text and what it then shows.
 while read -r name typed shown; do
@@ -37,7 +37,7 @@ check "the ruler takes the typed length, vertex and angle" \
 set_field "${FIELD[length]}" 2.5
 click_control "$APPLY_BUTTON"
 expect_fields "\"Применить\" raises a length of 2.5 cm to its least, 10 cm" 1000=10
-check "the ruler is 10 cm long" within "$GESTURE_SECONDS" driver expect-region-cm "$E2E_TPP" 10 2 5 7.5 30
+wait_for "the ruler is 10 cm long" "$GESTURE_SECONDS" driver expect-region-cm "$E2E_TPP" 10 2 5 7.5 30
 
 click_control "$MM_OPTION"
 expect_fields "\"мм\" rewrites the fields in millimetres and their suffixes" \
@@ -52,13 +52,13 @@ while read -r name text next; do
     set_field "$id" "$text"
     xdotool key Tab
     if [[ $next == - ]]; then
-        check "leaving the $name field with \"$text\" brings the warning" within "$GESTURE_SECONDS" \
+        wait_for "leaving the $name field with \"$text\" brings the warning" "$GESTURE_SECONDS" \
             shows_lines driver message-box -- "caption=Ортело" "text=Неправильный формат числа!"
-        keys_to '^Ортело$' Return
+        keys_to "$WARNING_TITLE" Return
         check "once it is closed the focus is in the $name field" driver wait-focus "$id" "$GESTURE_SECONDS"
         expect_fields "and the text is still \"$text\"" "$id=$text"
         # A well-formed text again, so that the next field can be reached.
-        keys_to '^Параметры линейки$' End shift+Home && xdotool type 1
+        keys_to "$DIALOG_TITLE" End shift+Home && xdotool type 1
     else
         check "leaving the $name field with \"$text\" moves the focus on" \
             driver wait-focus "${FIELD[$next]}" "$GESTURE_SECONDS"

@@ -5,7 +5,6 @@
 # checked to its last character.
 source "$(dirname "$0")/ui.sh"
 
-DIALOG='^Параметры линейки$'
 OK_BUTTON=1020
 CM_OPTION=1030
 WARNING_LINES=("caption=Ортело" "text=Неправильный формат числа!" "boxes=1")
@@ -18,9 +17,9 @@ expect_default() {
 # expect_one_warning DESCRIPTION FIELD: the warning is up, alone; once it is closed the focus is back in the
 # field and no control holds the capture.
 expect_one_warning() {
-    check "$1 brings the warning, once" within "$GESTURE_SECONDS" shows_lines driver message-box -- \
+    wait_for "$1 brings the warning, once" "$GESTURE_SECONDS" shows_lines driver message-box -- \
         "${WARNING_LINES[@]}"
-    keys_to '^Ортело$' Return
+    keys_to "$WARNING_TITLE" Return
     check "the warning closes" driver wait-window message-box gone "$GESTURE_SECONDS"
     check "the focus stays in the field" driver wait-focus "$2" "$GESTURE_SECONDS"
     check "no control holds the mouse capture" driver no-capture
@@ -39,17 +38,17 @@ correct_field() {
 ui_begin
 open_dialog
 expect_default "at the first showing \"Применить\" has the default look" 0 1
-keys_to "$DIALOG" Tab
+keys_to "$DIALOG_TITLE" Tab
 check "Tab takes the focus to OK" driver wait-focus "$OK_BUTTON" "$GESTURE_SECONDS"
 expect_default "which has the default look while it holds the focus" 1 0
-keys_to "$DIALOG" Tab
+keys_to "$DIALOG_TITLE" Tab
 check "the next Tab takes the focus on to \"см\"" driver wait-focus "$CM_OPTION" "$GESTURE_SECONDS"
 expect_default "\"Применить\" has the default look again" 0 1
-keys_to "$DIALOG" shift+Tab
+keys_to "$DIALOG_TITLE" shift+Tab
 check "Shift+Tab takes the focus back to OK" driver wait-focus "$OK_BUTTON" "$GESTURE_SECONDS"
 set_field "${FIELD[length]}" 12
 expect_default "after a click into a field \"Применить\" has it again" 0 1
-keys_to "$DIALOG" Return
+keys_to "$DIALOG_TITLE" Return
 expect_fields "Enter there applies and keeps the dialog open" 1000=12
 check "the dialog stays" driver wait-window params shown 0
 
@@ -60,7 +59,7 @@ x=${FIELD[x]}
 while read -r target text; do
     set_field "$x" "$text"
     case $target in
-        tab) keys_to "$DIALOG" Tab ;;
+        tab) keys_to "$DIALOG_TITLE" Tab ;;
         *) click_control "$target" ;;
     esac
     expect_one_warning "sending the focus to $target with \"$text\" in the X field" "$x"
@@ -91,6 +90,6 @@ long="5$(printf '0%.0s' {1..299})--5"
 set_field "$x" 1
 check "a ${#long}-character text reaches the X field as a paste does" driver set-text "$x" "$long"
 expect_fields "the field holds all of it" "$x=$long"
-keys_to "$DIALOG" Tab
+keys_to "$DIALOG_TITLE" Tab
 expect_one_warning "leaving it with its two minus signs behind the 300th character" "$x"
 e2e_finish

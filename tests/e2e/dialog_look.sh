@@ -14,7 +14,7 @@ ui_begin C.UTF-8 "$1"
 open_dialog
 check "the dialog's window sits a tenth of its width from the right, a fifth of its height from the bottom" \
     driver placement params
-dialog_window=$(x_window '^Параметры линейки$')
+dialog_window=$(dialog_window)
 for unit in 0 1 2 3 4 5; do
     click_control $((1030 + unit))
     expect_fields "\"${UNITS[unit]}\" writes its suffix" "960=${UNITS[unit]}" "963=${UNITS[unit]}"

@@ -8,11 +8,11 @@ e2e_begin "$1"
 desktop_ruler_start || { e2e_finish; exit 1; }
 open_dialog
 check "the dialog at $E2E_DPI DPI" driver expect-layout params "$E2E_DPI"
-save_window "dialog-${E2E_DPI}dpi" "$(x_window '^Параметры линейки$')"
+save_window "dialog-${E2E_DPI}dpi" "$(dialog_window)"
 ruler_menu "${RULER_MIDDLE[@]}" "${RULER_ABOUT[@]}" Return
 check "\"&О Программе...\" opens the About box" driver wait-window about shown "$GESTURE_SECONDS"
 check "the About box at $E2E_DPI DPI" driver expect-layout about "$E2E_DPI"
-save_window "about-${E2E_DPI}dpi" "$(x_window '^О Программе')"
-keys_to '^О Программе' Return
+save_window "about-${E2E_DPI}dpi" "$(first_window "$ABOUT_TITLE")"
+keys_to "$ABOUT_TITLE" Return
 check "Return closes it" driver wait-window about gone "$GESTURE_SECONDS"
 e2e_finish

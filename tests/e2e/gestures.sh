@@ -17,7 +17,7 @@ gestures_begin() {
     # Centred, in whole twips on this screen.
     START_X=$(((screen_width * E2E_TPP - START_LENGTH) / 2))
     START_Y=$(((screen_height * E2E_TPP - START_WIDTH) / 2))
-    RULER_WINDOW=$(xdotool search --onlyvisible --name '^Form1$')
+    RULER_WINDOW=$(ruler_window)
 }
 
 twips() {
@@ -52,13 +52,13 @@ ruler_keys() {
 # expect_shape DESCRIPTION LENGTH WIDTH X Y ANGLE: the shape becomes the ruler of exactly this state, in twips
 # and degrees.
 expect_shape() {
-    check "$1" within "$GESTURE_SECONDS" driver expect-region-twips "$E2E_TPP" "${@:2}"
+    wait_for "$1" "$GESTURE_SECONDS" driver expect-region-twips "$E2E_TPP" "${@:2}"
 }
 
 # expect_shape_of_fields DESCRIPTION [ANGLE]: the shape becomes the ruler that the dialog's fields describe.
 # ANGLE stands for the angle field, which keeps only 7 digits of the angle the shape was cut at.
 expect_shape_of_fields() {
-    check "$1" within "$GESTURE_SECONDS" _shape_of_fields "${@:2}"
+    wait_for "$1" "$GESTURE_SECONDS" _shape_of_fields "${@:2}"
 }
 
 _shape_of_fields() {
@@ -84,7 +84,7 @@ expect_checks() {
 # _expect_controls texts|checks DESCRIPTION ID=VALUE...: what the driver's command tells of those controls.
 _expect_controls() {
     local kind=$1 description=$2 ids=("${@:3}")
-    check "$description" within "$GESTURE_SECONDS" shows_lines driver "$kind" "${ids[@]%%=*}" -- "${@:3}"
+    wait_for "$description" "$GESTURE_SECONDS" shows_lines driver "$kind" "${ids[@]%%=*}" -- "${@:3}"
 }
 
 # field_twips ID: the twips a field's centimetres stand for.
@@ -95,7 +95,7 @@ field_twips() {
 # expect_vertex_moved DESCRIPTION X Y DX DY: the vertex fields come to stand for X + DX, Y + DY twips, within
 # what their 7 digits can tell.
 expect_vertex_moved() {
-    check "$1" within "$GESTURE_SECONDS" _vertex_moved "${@:2}"
+    wait_for "$1" "$GESTURE_SECONDS" _vertex_moved "${@:2}"
 }
 
 _vertex_moved() {
@@ -110,7 +110,7 @@ _vertex_moved() {
 # expect_field_near DESCRIPTION ID VALUE: the field reads VALUE written with 7 significant digits, give or take
 # one in the last digit for the Single the program multiplies in.
 expect_field_near() {
-    check "$1" within "$GESTURE_SECONDS" _field_near "$2" "$3"
+    wait_for "$1" "$GESTURE_SECONDS" _field_near "$2" "$3"
 }
 
 _field_near() {
@@ -128,11 +128,6 @@ field_text() {
     awk -v value="$1" 'BEGIN { printf "%.7G\n", value }'
 }
 
-# save_screen NAME: the screen, kept as E2E_ARTIFACTS/NAME.png for a person to look at.
-save_screen() {
-    import -window root "$E2E_ARTIFACTS/$1.png" && echo "screenshot: $E2E_ARTIFACTS/$1.png"
-}
-
 # red_pixels NAME: takes that screenshot and tells where its pure red (255, 0, 0) pixels lie: "WxH+X+Y N",
 # their bounding box and number, or "none 0".
 red_pixels() {
@@ -146,7 +141,7 @@ red_pixels() {
 
 # expect_red DESCRIPTION NAME BOX N: the screenshot's pure red comes to be exactly that.
 expect_red() {
-    check "$1" within "$GESTURE_SECONDS" _red_is "$2" "$3 $4"
+    wait_for "$1" "$GESTURE_SECONDS" _red_is "$2" "$3 $4"
 }
 
 _red_is() {
@@ -173,7 +168,7 @@ menu_keys() {
 # menu_window: the open menu's X window, the program's only shown X window without a title.
 menu_window() {
     local window
-    for window in $(xdotool search --onlyvisible --class Ortelo.exe); do
+    for window in $(viewable $(xdotool search --class Ortelo.exe 2>/dev/null)); do
         if [[ -z $(xdotool getwindowname "$window") ]]; then
             echo "$window"
             return

@@ -1,18 +1,11 @@
-# Sourced by the end-to-end cases. A case has an X server of its own, runs the real Ortelo.exe under Wine in
-# an end-to-end prefix of the build, looks at it with e2e_driver and ends every process it started.
-# ctest passes ORTELO_EXE, E2E_DRIVER and E2E_ARTIFACTS.
+# Sourced by the end-to-end cases of the Windows program: on its own X server a case runs the real Ortelo.exe
+# under Wine in an end-to-end prefix of the build, looks at it with e2e_driver and ends every process it
+# started. ctest passes ORTELO_EXE, E2E_DRIVER and E2E_ARTIFACTS.
 
-source "$(dirname "${BASH_SOURCE[0]}")/../wine/env.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/e2e_common.sh"
 
-E2E_SCREEN=1920x1080
-# Another X server, more for Xvfb and a name for a prefix of the case's own, where a case needs them. The
-# server's start takes the screen's size and those arguments, exports DISPLAY and leaves its process in
-# XVFB_PID for xvfb_stop.
-E2E_X_START=xvfb_start
-E2E_XVFB_ARGS=()
+# A name for a prefix of the case's own, where a case needs one.
 E2E_PREFIX_SUFFIX=
-E2E_CHECKS=0
-E2E_FAILED=0
 
 # e2e_begin DPI: the screen of the case, at 96 or another number of dots per inch.
 e2e_begin() {
@@ -23,25 +16,15 @@ e2e_begin() {
     # The case ends the prefix's wineserver, so it must not share the prefix with the unit tests.
     export WINEPREFIX=$ORTELO_ROOT/build/wine-prefix-e2e-${E2E_DPI}dpi$E2E_PREFIX_SUFFIX
     wine_env_defaults
-    mkdir -p "$E2E_ARTIFACTS"
-    E2E_TMP=$(mktemp -d)
-    trap e2e_cleanup EXIT
-    "$E2E_X_START" "$E2E_SCREEN" "${E2E_XVFB_ARGS[@]}" || exit 1
+    e2e_open
     # Whatever a case that died left running in the prefix goes first.
     wine_server_running && wineserver -k
     wine_prefix_ready "$E2E_DPI" || exit 1
 }
 
-e2e_cleanup() {
+# Every process of the prefix, the ruler's among them.
+e2e_stop() {
     wine_server_running && wineserver -k
-    xvfb_stop
-    rm -rf "$E2E_TMP"
-}
-
-# Prints the report and gives the case's exit status.
-e2e_finish() {
-    echo "$((E2E_CHECKS - E2E_FAILED)) passed, $E2E_FAILED failed"
-    ((E2E_FAILED == 0))
 }
 
 # The driver under Wine, never waiting for ever. E2E_DESKTOP names Wine's virtual desktop when one is used.
@@ -76,65 +59,6 @@ desktop_ruler_start() {
     E2E_DESKTOP=shell
     wine explorer "/desktop=$E2E_DESKTOP,$E2E_SCREEN" "$(windows_path "$ORTELO_EXE")" "$@" </dev/null >/dev/null 2>&1 &
     check "the ruler is shown and shaped" driver wait-ruler 30
-}
-
-# check DESCRIPTION COMMAND...: the command's output is shown; its exit status is the verdict.
-check() {
-    local description=$1 output status
-    shift
-    output=$("$@" 2>&1)
-    status=$?
-    E2E_CHECKS=$((E2E_CHECKS + 1))
-    if ((status == 0)); then
-        echo "ok   $description"
-    else
-        E2E_FAILED=$((E2E_FAILED + 1))
-        echo "FAIL $description (exit status $status)"
-    fi
-    [[ -n $output ]] && sed 's/^/     /' <<<"$output"
-    return "$status"
-}
-
-# expect_lines DESCRIPTION COMMAND... -- LINE...: every LINE is among the command's output lines.
-expect_lines() {
-    local description=$1
-    shift
-    check "$description" shows_lines "$@"
-}
-
-# shows_lines COMMAND... -- LINE...: true when every LINE is among the command's output lines; otherwise it
-# tells what is missing and what came.
-shows_lines() {
-    local command=() output missing=() line
-    while [[ $1 != -- ]]; do
-        command+=("$1")
-        shift
-    done
-    shift
-    output=$("${command[@]}" 2>&1)
-    for line in "$@"; do
-        grep -qxF -- "$line" <<<"$output" || missing+=("$line")
-    done
-    if ((${#missing[@]} > 0)); then
-        printf 'missing: %s\n' "${missing[@]}"
-        printf 'got:\n%s\n' "$output"
-        return 1
-    fi
-}
-
-# within SECONDS COMMAND...: the command, asked again and again until it succeeds or the seconds have passed,
-# for what the program does in its own time after a gesture; the last answer is shown.
-within() {
-    local end=$((SECONDS + $1)) output status
-    shift
-    while :; do
-        output=$("$@" 2>&1)
-        status=$?
-        ((status == 0 || SECONDS >= end)) && break
-        sleep 0.1
-    done
-    [[ -n $output ]] && printf '%s\n' "$output"
-    return "$status"
 }
 
 # The start-up state every start must show on the E2E_SCREEN screen, turned by the angle the command line

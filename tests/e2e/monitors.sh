@@ -40,7 +40,7 @@ border_ticks() {
 
 # expect_region DESCRIPTION X: the shape is the start ruler with its vertex at X twips of the window.
 expect_region() {
-    check "$1" within 5 driver expect-region-twips 15 5670 1134 "$2" "$START_Y" 0
+    wait_for "$1" 5 driver expect-region-twips 15 5670 1134 "$2" "$START_Y" 0
 }
 
 e2e_begin 96

@@ -51,9 +51,9 @@ pick() {
 # close_warning: when the malformed-number warning is up, closes it and mends the field it came from.
 close_warning() {
     if driver wait-window message-box shown 1 >/dev/null; then
-        keys_to '^Ортело$' Return
+        keys_to "$WARNING_TITLE" Return
         sleep 0.2
-        keys_to '^Параметры линейки$' End shift+Home 1
+        keys_to "$DIALOG_TITLE" End shift+Home 1
     fi
 }
 
@@ -71,7 +71,7 @@ paste_field() {
 }
 
 apply() {
-    keys_to '^Параметры линейки$' Return
+    keys_to "$DIALOG_TITLE" Return
 }
 
 # bring_back ANGLE: centimetres, and the ruler at its home place at that angle, by typing into the dialog.
@@ -192,7 +192,7 @@ echo "resident memory after each round, kB: ${memory[*]}"
 
 check "the program still runs" test -d "/proc/$PID"
 expect_lines "and answers: its ruler window is shown" driver window ruler -- visible=1
-check "every field holds a finite number" within "$GESTURE_SECONDS" _fields_finite
+wait_for "every field holds a finite number" "$GESTURE_SECONDS" _fields_finite
 save_screen stress-after
 
 # The last junk may have left a malformed text whose warning comes only as the focus leaves it.

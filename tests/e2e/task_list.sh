@@ -22,13 +22,13 @@ sed 's/^/  /' <<<"$shown_both"
 
 ruler_menu "${RULER_MIDDLE[@]}" "${RULER_HIDE[@]}" Return
 check "\"&Скрыть\" hides the ruler" driver wait-window ruler hidden "$GESTURE_SECONDS"
-check "and takes the program off both lists" within "$GESTURE_SECONDS" lists_hold end
+wait_for "and takes the program off both lists" "$GESTURE_SECONDS" lists_hold end
 
 read -r icon_x icon_y < <(driver tray-point)
 click_at "$icon_x" "$icon_y"
 check "a left click on the icon shows the ruler" driver wait-window ruler shown "$GESTURE_SECONDS"
-check "and puts it back on the lists as the shown ruler was" within "$GESTURE_SECONDS" lists_hold "$shown_ruler"
+wait_for "and puts it back on the lists as the shown ruler was" "$GESTURE_SECONDS" lists_hold "$shown_ruler"
 ruler_menu "$icon_x" "$icon_y" "${TRAY_PARAMS[@]}" Return
 check "the icon's \"&Параметры...\" opens the dialog" driver wait-window params shown "$GESTURE_SECONDS"
-check "which is listed as it was" within "$GESTURE_SECONDS" lists_hold "$shown_both"
+wait_for "which is listed as it was" "$GESTURE_SECONDS" lists_hold "$shown_both"
 e2e_finish

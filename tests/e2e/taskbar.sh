@@ -33,7 +33,7 @@ case $1 in
         wine explorer "/desktop=$E2E_DESKTOP,$E2E_SCREEN" "$(windows_path "$E2E_DRIVER")" late-taskbar \
             "$(windows_path "$ORTELO_EXE")" 15 </dev/null >"$E2E_TMP/late" 2>&1 &
         check "the ruler is shown and shaped" driver wait-ruler 30
-        check "it offers its icon again after the first is refused" within 20 grep -q '^offered=[2-9]' "$E2E_TMP/late"
+        wait_for "it offers its icon again after the first is refused" 20 grep -q '^offered=[2-9]' "$E2E_TMP/late"
         tr -d '\r' <"$E2E_TMP/late"
         check "and adds it when the real taskbar announces itself" driver tray-icon present "$GESTURE_SECONDS"
         icon_works

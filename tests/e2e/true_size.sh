@@ -50,7 +50,7 @@ expect_fields "\"Натуральный размер\" writes 96 % into the scal
 # From the vertex in column 771, a centimetre every 0.96 x 567 twips of 15 to the pixel: 10 cm in 363 pixels,
 # 100.4 mm of the 531 mm over 1920 pixels.
 columns=$(awk 'BEGIN { for (k = 1; k <= 10; k++) print int((11565 + k * 544.32) / 15 + 0.5) }')
-check "the face is drawn at 96 %" within "$GESTURE_SECONDS" ticks_at true-size $columns
+wait_for "the face is drawn at 96 %" "$GESTURE_SECONDS" ticks_at true-size $columns
 check "the menu opens again" ruler_menu "${RULER_MIDDLE[@]}"
 save_window true-size-checked "$(menu_window)"
 check "its \"Натуральный размер\" is checked" true_size_item true-size-checked checked

@@ -37,15 +37,10 @@ ui_restart() {
     wine_prefix_ready "$E2E_DPI" && desktop_ruler_start
 }
 
-# x_window PATTERN: the first shown X window whose title matches.
-x_window() {
-    xdotool search --onlyvisible --name "$1" | head -n 1 | grep .
-}
-
 # keys_to PATTERN KEY...: the keys go to the shown window whose title matches, wherever the pointer is.
 keys_to() {
     local window
-    window=$(x_window "$1") && xdotool windowfocus --sync "$window" key --delay 50 "${@:2}"
+    window=$(first_window "$1") && xdotool windowfocus --sync "$window" key --delay 50 "${@:2}"
 }
 
 click_at() {

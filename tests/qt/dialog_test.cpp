@@ -2,6 +2,7 @@
 // keys in them do.
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,7 +36,11 @@ TEST(QtDialog, ControlsStandWhereTheDesignTablePutsThem) {
         if (control.width > 0) {
             EXPECT_EQ(widget->width(), Pixels(control.width, tpp)) << control.id;
         } else {
-            EXPECT_GT(widget->width(), 0) << control.id;  // a label as wide as its caption
+            // A label as wide as its caption: its whole text, never cut short.
+            const auto* label = qobject_cast<const QLabel*>(widget);
+            ASSERT_NE(label, nullptr) << control.id;
+            EXPECT_EQ(label->text(), QString::fromUtf8(control.caption)) << control.id;
+            EXPECT_EQ(widget->width(), QFontMetrics(widget->font()).horizontalAdvance(label->text())) << control.id;
         }
         const QWidget* expectedParent =
             control.parent == kNoParent ? platform.dialog() : platform.dialog()->Control(control.parent);

@@ -30,52 +30,68 @@ std::vector<ShownItem> Shown(StartedProgram& started, FormId owner, Menu& menu) 
     return items;
 }
 
-void ExpectItems(const std::vector<ShownItem>& shown, const Menu& menu) {
-    ASSERT_EQ(shown.size(), menu.items.size());
+// An item as the user must see it; a separator has no caption.
+struct ExpectedItem {
+    const char* caption;
+    bool enabled;
+    bool checked;
+};
+constexpr ExpectedItem kSeparator{nullptr, true, false};
+
+void ExpectItems(const std::vector<ShownItem>& shown, const std::vector<ExpectedItem>& expected, const char* state) {
+    ASSERT_EQ(shown.size(), expected.size()) << state;
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        const MenuItem& item = menu.items[i];
-        EXPECT_EQ(shown[i].separator, item.caption == "-") << i;
-        if (!shown[i].separator) {
-            EXPECT_EQ(shown[i].text, QString::fromStdString(item.caption)) << i;
-            EXPECT_EQ(shown[i].checked, item.checked) << i;
+        const ExpectedItem& item = expected[i];
+        EXPECT_EQ(shown[i].separator, item.caption == nullptr) << state << ", item " << i;
+        if (item.caption != nullptr) {
+            EXPECT_EQ(shown[i].text, QString::fromUtf8(item.caption)) << state << ", item " << i;
         }
+        EXPECT_EQ(shown[i].enabled, item.enabled) << state << ", item " << i;
+        EXPECT_EQ(shown[i].checked, item.checked) << state << ", item " << i;
     }
 }
 
-// With no notification area (the offscreen platform has none) a hidden ruler could not be shown again.
-TEST(QtMenus, TheRulersMenuWithoutANotificationArea) {
-    StartedProgram started;
-    Menu& menu = started.program.form2.MnuFile;
-    const std::vector<ShownItem> shown = Shown(started, FormId::Ruler, menu);
-    ExpectItems(shown, menu);
-    ASSERT_EQ(shown.size(), menu.items.size());
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        EXPECT_EQ(shown[i].enabled, i != kMnuFileTray) << i;
+// The ruler's menu in either mode; with no notification area (the offscreen platform has none) a hidden ruler
+// could not be shown again, so Hide is greyed.
+TEST(QtMenus, TheRulersMenuShowsTheModeWithoutANotificationArea) {
+    const struct {
+        const char* state;
+        bool rotate;
+    } states[] = {{"move mode", false}, {"rotate mode", true}};
+    for (const auto& state : states) {
+        StartedProgram started;
+        if (state.rotate) {
+            started.platform.Dispatch([&started] { started.program.form3.Form_KeyDown(KeyR, 0); });
+        }
+        const std::vector<ExpectedItem> expected = {
+            {"&Очистить", true, false},
+            kSeparator,
+            {"&Новая линейка", true, false},
+            kSeparator,
+            {"&Перемещать", true, !state.rotate},
+            {"&Вращать", true, state.rotate},
+            kSeparator,
+            {"Натуральный &размер", true, false},
+            {"&Параметры...", true, false},
+            kSeparator,
+            {"&О Программе...", true, false},
+            kSeparator,
+            {"&Скрыть", false, false},
+            kSeparator,
+            {"В&ыход", true, false},
+        };
+        ExpectItems(Shown(started, FormId::Ruler, started.program.form2.MnuFile), expected, state.state);
     }
-    EXPECT_TRUE(shown[kMnuFileMove].checked);
-    EXPECT_FALSE(shown[kMnuFileRotate].checked);
-}
-
-TEST(QtMenus, TheCheckMarkFollowsTheMode) {
-    StartedProgram started;
-    started.platform.Dispatch([&started] { started.program.form3.Form_KeyDown(KeyR, 0); });
-    Menu& menu = started.program.form2.MnuFile;
-    const std::vector<ShownItem> shown = Shown(started, FormId::Ruler, menu);
-    ExpectItems(shown, menu);
-    ASSERT_EQ(shown.size(), menu.items.size());
-    EXPECT_TRUE(shown[kMnuFileRotate].checked);
-    EXPECT_FALSE(shown[kMnuFileMove].checked);
 }
 
 TEST(QtMenus, TheTrayMenuKeepsShowAndHideInStep) {
     StartedProgram started;
-    Menu& menu = started.program.form2.MnuTray;
     started.platform.Dispatch([&started] { started.program.form3.MeHide(); });
-    const std::vector<ShownItem> shown = Shown(started, FormId::Dialog, menu);
-    ExpectItems(shown, menu);
-    ASSERT_EQ(shown.size(), menu.items.size());
-    EXPECT_TRUE(shown[kMnuTrayShow].enabled);
-    EXPECT_FALSE(shown[kMnuTrayHide].enabled);
+    const std::vector<ExpectedItem> expected = {
+        {"&Параметры...", true, false}, kSeparator, {"&Показать", true, false},
+        {"&Скрыть", false, false},      kSeparator, {"В&ыход", true, false},
+    };
+    ExpectItems(Shown(started, FormId::Dialog, started.program.form2.MnuTray), expected, "hidden");
 }
 
 TEST(QtMenus, ADismissedMenuChoosesNothing) {

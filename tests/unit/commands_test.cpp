@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ void ExpectMode(StartedRuler& r, bool rotate) {
     EXPECT_EQ(r.dialog.MnuFile.items[kMnuFileMove].checked, !rotate);
     EXPECT_EQ(r.dialog.Option2[1].value, rotate);
     EXPECT_EQ(r.dialog.Option2[0].value, !rotate);
-    EXPECT_EQ(r.ruler.MousePointer, rotate ? 99 : 0);
+    EXPECT_EQ(r.ruler.MousePointer, rotate ? kRotatePointer : kDefaultPointer);
 }
 
 TEST(ModeCommandsTest, RotateTwiceThenTheMoveOptionKeepAllFourPlacesInStep) {
@@ -229,57 +230,72 @@ TEST(RulerMenuTest, RightPressPopsTheMenuAndRunsTheChosenCommand) {
     EXPECT_EQ(r.platform.popups.size(), 3u);
 }
 
-TEST(RulerMenuTest, MenusHoldTheirItemsInOrder) {
-    StartedRuler r;
-    std::vector<std::string> captions;
-    for (const MenuItem& item : r.dialog.MnuFile.items) {
-        captions.push_back(item.caption);
+// The states the menus are seen in: just started (Move mode, the ruler shown), in Rotate mode, and hidden.
+enum MenuState { kAtStart, kInRotateMode, kHidden, kMenuStates };
+
+void EnterState(StartedRuler& r, MenuState state) {
+    if (state == kInRotateMode) {
+        r.dialog.MnuFileRotate_Click();
+    } else if (state == kHidden) {
+        r.dialog.MnuFileTray_Click();
     }
-    EXPECT_EQ(captions, (std::vector<std::string>{"&Очистить", "-", "&Новая линейка", "-", "&Перемещать", "&Вращать",
-                                                  "-", "Натуральный &размер", "&Параметры...", "-", "&О Программе...",
-                                                  "-", "&Скрыть", "-", "В&ыход"}));
-    captions.clear();
-    for (const MenuItem& item : r.dialog.MnuTray.items) {
-        captions.push_back(item.caption);
-    }
-    EXPECT_EQ(captions, (std::vector<std::string>{"&Параметры...", "-", "&Показать", "&Скрыть", "-", "В&ыход"}));
 }
 
-// An item put into a menu shifts every index after it: each name must still reach its own item.
-TEST(RulerMenuTest, EveryItemNameReachesItsItem) {
-    StartedRuler r;
-    const struct {
-        int index;
-        const char* caption;
-    } ruler[] = {
-        {kMnuFileClear, "&Очистить"},
-        {kMnuFile6, "-"},
-        {kMnuFileNew, "&Новая линейка"},
-        {kMnuFile3, "-"},
-        {kMnuFileMove, "&Перемещать"},
-        {kMnuFileRotate, "&Вращать"},
-        {kMnuFile2, "-"},
-        {kMnuFileTrueSize, "Натуральный &размер"},
-        {kMnuFilePar, "&Параметры..."},
-        {kMnuFile5, "-"},
-        {kMnuFileAbout, "&О Программе..."},
-        {kMnuFile11, "-"},
-        {kMnuFileTray, "&Скрыть"},
-        {kMnuFile1, "-"},
-        {kMnuFileExit, "В&ыход"},
-    };
-    ASSERT_EQ(r.dialog.MnuFile.items.size(), std::size(ruler));
-    for (const auto& item : ruler) {
-        EXPECT_EQ(r.dialog.MnuFile.items[static_cast<std::size_t>(item.index)].caption, item.caption) << item.index;
+// An item as the user must find it, by its name, in each state; the rows stand in the menu's order.
+struct ExpectedItem {
+    int index;
+    const char* caption;
+    std::array<bool, kMenuStates> enabled;
+    std::array<bool, kMenuStates> checked;
+};
+
+void ExpectMenu(const Menu& menu, const std::vector<ExpectedItem>& expected, MenuState state) {
+    ASSERT_EQ(menu.items.size(), expected.size()) << menu.caption << " in state " << state;
+    for (std::size_t row = 0; row < expected.size(); ++row) {
+        const ExpectedItem& item = expected[row];
+        EXPECT_EQ(static_cast<std::size_t>(item.index), row) << item.caption << ": the name reaches another item";
+        const MenuItem& shown = menu.items[static_cast<std::size_t>(item.index)];
+        EXPECT_EQ(shown.caption, item.caption) << "item " << item.index;
+        EXPECT_EQ(shown.enabled, item.enabled[state]) << item.caption << " in state " << state;
+        EXPECT_EQ(shown.checked, item.checked[state]) << item.caption << " in state " << state;
     }
-    const struct {
-        int index;
-        const char* caption;
-    } tray[] = {{kMnuTrayPar, "&Параметры..."}, {kMnuTray2, "-"}, {kMnuTrayShow, "&Показать"},
-                {kMnuTrayHide, "&Скрыть"},      {kMnuTray1, "-"}, {kMnuTrayExit, "В&ыход"}};
-    ASSERT_EQ(r.dialog.MnuTray.items.size(), std::size(tray));
-    for (const auto& item : tray) {
-        EXPECT_EQ(r.dialog.MnuTray.items[static_cast<std::size_t>(item.index)].caption, item.caption) << item.index;
+}
+
+// An item put into a menu shifts every index after it: each name must still reach its own item. No monitor of
+// the fake screen reports its size, so the true size stays greyed.
+TEST(RulerMenuTest, EveryItemInEveryState) {
+    constexpr std::array<bool, kMenuStates> kAlways{true, true, true};
+    constexpr std::array<bool, kMenuStates> kNever{false, false, false};
+    const std::vector<ExpectedItem> ruler = {
+        {kMnuFileClear, "&Очистить", kAlways, kNever},
+        {kMnuFile6, "-", kAlways, kNever},
+        {kMnuFileNew, "&Новая линейка", kAlways, kNever},
+        {kMnuFile3, "-", kAlways, kNever},
+        {kMnuFileMove, "&Перемещать", kAlways, {true, false, true}},
+        {kMnuFileRotate, "&Вращать", kAlways, {false, true, false}},
+        {kMnuFile2, "-", kAlways, kNever},
+        {kMnuFileTrueSize, "Натуральный &размер", kNever, kNever},
+        {kMnuFilePar, "&Параметры...", kAlways, kNever},
+        {kMnuFile5, "-", kAlways, kNever},
+        {kMnuFileAbout, "&О Программе...", kAlways, kNever},
+        {kMnuFile11, "-", kAlways, kNever},
+        {kMnuFileTray, "&Скрыть", kAlways, kNever},
+        {kMnuFile1, "-", kAlways, kNever},
+        {kMnuFileExit, "В&ыход", kAlways, kNever},
+    };
+    const std::vector<ExpectedItem> tray = {
+        {kMnuTrayPar, "&Параметры...", kAlways, kNever},
+        {kMnuTray2, "-", kAlways, kNever},
+        {kMnuTrayShow, "&Показать", kAlways, kNever},
+        {kMnuTrayHide, "&Скрыть", {true, true, false}, kNever},
+        {kMnuTray1, "-", kAlways, kNever},
+        {kMnuTrayExit, "В&ыход", kAlways, kNever},
+    };
+    for (const MenuState state : {kAtStart, kInRotateMode, kHidden}) {
+        StartedRuler r;
+        EnterState(r, state);
+        ExpectMenu(r.dialog.MnuFile, ruler, state);
+        ExpectMenu(r.dialog.MnuTray, tray, state);
     }
 }
 

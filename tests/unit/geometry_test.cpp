@@ -99,20 +99,20 @@ TEST(MeRotate1Test, RoundsCornersAndPixelsHalfToEven) {
     EXPECT_EQ(r.ruler.CornerTw[0].x, 2);
     EXPECT_EQ(r.ruler.CornerTw[0].y, 4);
     // 5672 / 15 = 378.13 and 1138 / 15 = 75.87; 22.5 twips is 1.5 pixels, which goes to 2.
-    EXPECT_EQ(r.ruler.CornerPx[1].x, 378);
-    EXPECT_EQ(r.ruler.CornerPx[3].y, 76);
+    EXPECT_EQ(r.platform.shape[1].x, 378);
+    EXPECT_EQ(r.platform.shape[3].y, 76);
     r.m.VertexX = 22.5f;
     r.m.VertexY = 37.5f;  // 38 twips, 2.53 pixels
     r.Layout();
     EXPECT_EQ(r.ruler.CornerTw[0].x, 22);
-    EXPECT_EQ(r.ruler.CornerPx[0].x, 1);  // 22 / 15 = 1.47
-    EXPECT_EQ(r.ruler.CornerPx[0].y, 3);
+    EXPECT_EQ(r.platform.shape[0].x, 1);  // 22 / 15 = 1.47
+    EXPECT_EQ(r.platform.shape[0].y, 3);
     StartedRuler half;
     half.m.VertexX = 22.5f * 2;  // 45 twips, exactly 3 pixels
     half.m.VertexY = 52.5f;      // 52 twips (2 is even), 3.47 pixels
     half.Layout();
-    EXPECT_EQ(half.ruler.CornerPx[0].x, 3);
-    EXPECT_EQ(half.ruler.CornerPx[0].y, 3);
+    EXPECT_EQ(half.platform.shape[0].x, 3);
+    EXPECT_EQ(half.platform.shape[0].y, 3);
 }
 
 TEST(MeRotate1Test, PixelCornersFollowEachAxisOwnPixelSize) {

@@ -95,10 +95,10 @@ TEST(HugeValuesTest, TextsBeyondASingleSaturateAndEveryLaterStepStaysFinite) {
             r.dialog.Command2_Click();
             EXPECT_EQ(NonFinite(r), "");
             for (int i = 0; i < 4; ++i) {
-                EXPECT_GE(r.ruler.CornerPx[i].x, 0) << i;
-                EXPECT_LE(r.ruler.CornerPx[i].x, r.platform.screen.widthPixels) << i;
-                EXPECT_GE(r.ruler.CornerPx[i].y, 0) << i;
-                EXPECT_LE(r.ruler.CornerPx[i].y, r.platform.screen.heightPixels) << i;
+                EXPECT_GE(r.platform.shape[i].x, 0) << i;
+                EXPECT_LE(r.platform.shape[i].x, r.platform.screen.widthPixels) << i;
+                EXPECT_GE(r.platform.shape[i].y, 0) << i;
+                EXPECT_LE(r.platform.shape[i].y, r.platform.screen.heightPixels) << i;
             }
         }
     }

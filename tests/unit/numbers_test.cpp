@@ -31,12 +31,6 @@ TEST(ToLongTest, RoundsHalvesToEvenAndSaturates) {
     }
 }
 
-TEST(ToIntegerTest, StaysWithinSixteenBits) {
-    EXPECT_EQ(ToInteger(32766.5), 32766);
-    EXPECT_EQ(ToInteger(40000), 32767);
-    EXPECT_EQ(ToInteger(-40000), -32768);
-}
-
 TEST(FitsSingleTest, TellsFiniteSinglesFromOverflow) {
     EXPECT_TRUE(FitsSingle(3.4e38));
     EXPECT_FALSE(FitsSingle(1e39));

@@ -73,12 +73,12 @@ TEST(MiddleDragTest, TurnsInMoveModeAndRestoresTheMode) {
             r.dialog.MnuFileRotate_Click();
         }
         r.ruler.Form_MouseDown(4, 0, 12000, 8000);
-        EXPECT_EQ(r.ruler.MousePointer, 99);
+        EXPECT_EQ(r.ruler.MousePointer, kRotatePointer);
         r.ruler.Form_MouseMove(4, 0, 10000, 6000);
         EXPECT_NEAR(r.m.RulerAngle, 90, 0.001);
         r.ruler.Form_MouseUp(4, 0, 10000, 6000);
         EXPECT_EQ(r.ruler.FlagRotate, rotateMode ? kTrue : kFalse);
-        EXPECT_EQ(r.ruler.MousePointer, rotateMode ? 99 : 0);
+        EXPECT_EQ(r.ruler.MousePointer, rotateMode ? kRotatePointer : kDefaultPointer);
         EXPECT_NEAR(r.m.SavedAngle, 90, 0.001);
     }
 }
@@ -88,7 +88,7 @@ TEST(MiddleDragTest, AShiftMiddleClickLeavesTheModeAlone) {
     r.ruler.Form_MouseDown(4, 1, 12000, 8000);
     r.ruler.Form_MouseUp(4, 1, 12000, 8000);
     EXPECT_EQ(r.ruler.FlagRotate, kFalse);
-    EXPECT_EQ(r.ruler.MousePointer, 0);
+    EXPECT_EQ(r.ruler.MousePointer, kDefaultPointer);
 }
 
 TEST(PointerTest, ModifiersAndButtonPairsStartNothing) {
@@ -119,11 +119,21 @@ TEST(PointerTest, AMoveWithoutAPressOnlyRewritesTheFields) {
 }
 
 TEST(PointerTest, DoubleClickOpensTheDialogUnlessAModifierWasHeld) {
-    RulerAt r(10000, 8000, 0);
-    r.ruler.PointerDown(1, 0, 11000, 8500);
-    r.ruler.PointerUp(1, 0, 11000, 8500);
-    r.ruler.PointerDoubleClick(11000, 8500);
-    EXPECT_TRUE(r.dialog.window.visible);
+    const struct {
+        Integer shift;
+        bool opens;
+    } cases[] = {{0, true},
+                 {ShiftMask, false},
+                 {CtrlMask, false},
+                 {AltMask, false},
+                 {static_cast<Integer>(ShiftMask | CtrlMask), false}};
+    for (const auto& c : cases) {
+        RulerAt r(10000, 8000, 0);
+        r.ruler.PointerDown(1, c.shift, 11000, 8500);
+        r.ruler.PointerUp(1, c.shift, 11000, 8500);
+        r.ruler.PointerDoubleClick(11000, 8500);
+        EXPECT_EQ(r.dialog.window.visible, c.opens) << "modifiers " << c.shift;
+    }
 }
 
 TEST(PointerRoutingTest, APressOnTheStripKeepsItsDragOutsideTheShape) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "ruler/scale_walk.h"
 #include "started_ruler.h"
 
 namespace ortelo {
@@ -200,6 +202,31 @@ TEST(ScaleTest, HugeRulersDrawOnlyWhatShowsAndEveryLabelWhereTheLoopPutsIt) {
     EXPECT_GE(std::stoul(labels.front().text), 100000 / 5.67 - 1000);
 }
 
+// The passes the walk from the vertex reaches, every Single step taken one by one, whose positions lie between
+// low and high along the axis: how many passes came before each.
+std::vector<long long> PassesBetween(Single majorStep, Single end, double low, double high) {
+    std::vector<long long> passes;
+    const bool forward = majorStep > 0;
+    long long k = 0;
+    for (Single x = 0; forward ? x <= end : x >= end; ++k) {
+        if (forward ? x > high : x < low) {
+            break;
+        }
+        if (x >= low && x <= high) {
+            passes.push_back(k);
+        }
+        const Single next = NextPass(x, majorStep);
+        if (next == x) {
+            break;
+        }
+        x = next;
+    }
+    return passes;
+}
+
+// A pass farther from the screen than its own minor ticks and half a label's box reach puts nothing on it.
+constexpr double kPassReach = 2880;
+
 TEST(ScaleTest, NoValueTheStateCanHoldHangsTheDrawing) {
     const struct {
         Single length;
@@ -218,7 +245,49 @@ TEST(ScaleTest, NoValueTheStateCanHoldHangsTheDrawing) {
         r.m.RulerAngle = c.angle;
         r.m.VertexX = c.x;
         r.Layout();
-        EXPECT_LT(r.platform.canvas.calls.size(), 200000u) << c.length << " " << c.angle << " " << c.x;
+        const FakeCanvas& canvas = r.platform.canvas;
+        EXPECT_LT(canvas.calls.size(), 200000u) << c.length << " " << c.angle << " " << c.x;
+
+        // Where the screen lies along the ruler's axis, measured from the vertex; with an angle that is no
+        // number, nowhere.
+        const double sine = ToSingle(std::sin(static_cast<double>(r.m.AngleRad)));
+        const double cosine = ToSingle(std::cos(static_cast<double>(r.m.AngleRad)));
+        const PointL vertex = r.ruler.CornerTw[0];
+        double low = INFINITY;
+        double high = -INFINITY;
+        for (const double screenX : {0.0, static_cast<double>(r.platform.ScreenWidth())}) {
+            for (const double screenY : {0.0, static_cast<double>(r.platform.ScreenHeight())}) {
+                const double along = (screenX - vertex.x) * cosine - (screenY - vertex.y) * sine;
+                low = std::min(low, along);
+                high = std::max(high, along);
+            }
+        }
+        const Single minorStep = ToSingle(static_cast<double>(r.m.DivTwipsAlong) * r.m.ScalePercent / 100);
+        const Single majorStep = ToSingle(static_cast<double>(minorStep) * 10);
+        const double reach = std::fabs(majorStep) + kPassReach;
+        std::vector<long long> onScreen;
+        std::vector<long long> within;
+        if (std::isfinite(low) && std::isfinite(high)) {
+            onScreen = PassesBetween(majorStep, c.length, low, high);
+            within = PassesBetween(majorStep, c.length, low - reach, high + reach);
+        }
+
+        // Every pass on the screen is drawn, in order, and none that could not reach it: each with its label
+        // and its twenty ticks, after the four edges of the outline.
+        std::vector<long long> drawn;
+        for (const Printed& label : Labels(canvas)) {
+            drawn.push_back(std::stoll(label.text) / r.m.LabelStep);
+        }
+        const auto what = [&c] {
+            return std::to_string(c.length) + " at " + std::to_string(c.angle) + " from " + std::to_string(c.x);
+        };
+        EXPECT_TRUE(std::includes(drawn.begin(), drawn.end(), onScreen.begin(), onScreen.end()))
+            << what() << ": " << onScreen.size() << " passes on the screen, " << drawn.size() << " drawn";
+        EXPECT_TRUE(std::includes(within.begin(), within.end(), drawn.begin(), drawn.end()))
+            << what() << ": " << within.size() << " passes within reach, " << drawn.size() << " drawn";
+        const auto lines = std::count_if(canvas.calls.begin(), canvas.calls.end(),
+                                         [](const DrawCall& call) { return call.kind == DrawCall::Line; });
+        EXPECT_EQ(static_cast<std::size_t>(lines), 4 + 20 * drawn.size()) << what();
     }
 }
 

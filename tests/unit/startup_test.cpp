@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -123,14 +124,25 @@ TEST(StartupTest, TheDialogDrawsOnTheRulerBeforeItHasAGeometry) {
     EXPECT_EQ(labels, 1);
 }
 
+// The shape is cut once, in pixels, from the vertex at the screen's centre less half the ruler (11565 and 7533
+// twips, 771 and 502.2 pixels): at 0 degrees the far end lies 5670 twips right, the lower edge 1134 down.
 TEST(StartupTest, CommandLineAngles) {
+    using Shape = std::array<PointL, 4>;
+    const Shape level{{{771, 502}, {1149, 502}, {1149, 578}, {771, 578}}};
     const struct {
         const char* commandLine;
         Single angle;
         bool image1;
+        Shape shape;
     } cases[] = {
-        {"-90", 270, false}, {"\"45\"", 45, false}, {"\"\"", 0, true},  {"abc", 0, true},
-        {"1E2", 100, false}, {"   30", 30, true},   {"1E999", 0, true}, {"\"", 0, true},
+        {"-90", 270, false, {{{771, 502}, {771, 880}, {695, 880}, {695, 502}}}},
+        {"\"45\"", 45, false, {{{771, 502}, {1038, 235}, {1092, 288}, {824, 556}}}},
+        {"\"\"", 0, true, level},
+        {"abc", 0, true, level},
+        {"1E2", 100, false, {{{771, 502}, {705, 130}, {780, 117}, {845, 489}}}},
+        {"   30", 30, true, {{{771, 502}, {1098, 313}, {1136, 379}, {809, 568}}}},
+        {"1E999", 0, true, level},
+        {"\"", 0, true, level},
     };
     for (const auto& c : cases) {
         StartedRuler r(c.commandLine);
@@ -138,6 +150,10 @@ TEST(StartupTest, CommandLineAngles) {
         EXPECT_EQ(r.m.SavedAngle, c.angle) << c.commandLine;
         EXPECT_EQ(r.ruler.Image1.enabled, c.image1) << c.commandLine;
         EXPECT_EQ(r.platform.shapeCount, 1) << c.commandLine;
+        for (std::size_t i = 0; i < c.shape.size(); ++i) {
+            EXPECT_EQ(r.platform.shape[i].x, c.shape[i].x) << c.commandLine << ", corner " << i;
+            EXPECT_EQ(r.platform.shape[i].y, c.shape[i].y) << c.commandLine << ", corner " << i;
+        }
     }
 }
 
@@ -145,7 +161,7 @@ TEST(StartupTest, ScreensOfOtherPixelSizesStillCentreTheRuler) {
     const FakeScreen screens[] = {{1920, 1080, 12, 12}, {1920, 1080, 10, 10}, {1366, 768, 15, 12}};
     for (const FakeScreen& screen : screens) {
         StartedRuler r("", screen);
-        const PointL* px = r.ruler.CornerPx;
+        const std::array<PointL, 4>& px = r.platform.shape;
         EXPECT_EQ(px[0].x + px[1].x, ToLong((screen.widthPixels * screen.twipsPerPixelX) / screen.twipsPerPixelX))
             << "within a pixel of the centre";
         EXPECT_EQ(r.platform.shape[1].x, ToLong(r.ruler.CornerTw[1].x / static_cast<double>(screen.twipsPerPixelX)));

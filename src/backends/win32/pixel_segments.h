@@ -19,7 +19,6 @@ class PixelSegments {
     void Add(POINT from, POINT to, const RECT& area, int penWidth);
     // Draws every kept segment with the pen selected into dc.
     void Draw(HDC dc) const;
-    std::size_t Count() const { return counts_.size(); }
 
   private:
     struct Slot {

@@ -114,8 +114,8 @@ TEST(DpiChangeTest, TheRulerTakesTheNewPixelSizeItsShapeAndItsLabelFont) {
     EXPECT_EQ(outer.bottom - outer.top, screenHeight);
     POINT corners[4];
     for (int i = 0; i < 4; ++i) {
-        corners[i] = {p.program.form3.CornerPx[i].x, p.program.form3.CornerPx[i].y};
-        EXPECT_EQ(corners[i].x, std::nearbyint(p.program.form3.CornerTw[i].x / 10.0)) << "corner " << i;
+        const PointL& twips = p.program.form3.CornerTw[i];
+        corners[i] = {ToLong(twips.x / 10.0), ToLong(twips.y / 10.0)};
     }
     const Region expected(CreatePolygonRgn(corners, 4, ALTERNATE));
     const Region shape(CreateRectRgn(0, 0, 0, 0));

@@ -163,13 +163,13 @@ void PaintEveryCall(HDC target,
 }
 
 // The part of the window the shape can show, as the window paints it: the corners' box and the outline's reach.
-RECT PaintArea(const Form3& ruler, const FakeScreen& screen) {
-    RECT box{ruler.CornerPx[0].x, ruler.CornerPx[0].y, ruler.CornerPx[0].x, ruler.CornerPx[0].y};
-    for (int i = 1; i < 4; ++i) {
-        box.left = std::min<LONG>(box.left, ruler.CornerPx[i].x);
-        box.top = std::min<LONG>(box.top, ruler.CornerPx[i].y);
-        box.right = std::max<LONG>(box.right, ruler.CornerPx[i].x);
-        box.bottom = std::max<LONG>(box.bottom, ruler.CornerPx[i].y);
+RECT PaintArea(const std::array<PointL, 4>& shape, const FakeScreen& screen) {
+    RECT box{shape[0].x, shape[0].y, shape[0].x, shape[0].y};
+    for (const PointL& corner : shape) {
+        box.left = std::min<LONG>(box.left, corner.x);
+        box.top = std::min<LONG>(box.top, corner.y);
+        box.right = std::max<LONG>(box.right, corner.x);
+        box.bottom = std::max<LONG>(box.bottom, corner.y);
     }
     return {std::clamp<LONG>(box.left - 2, 0, screen.widthPixels),
             std::clamp<LONG>(box.top - 2, 0, screen.heightPixels),
@@ -233,7 +233,7 @@ TEST(FacePixelsTest, GatheredLinesAndSkippedTextsPaintTheSamePixels) {
         Ruler r;
         Prepare(r, face);
         const FakeScreen& screen = r.platform.screen;
-        const RECT area = PaintArea(r.program.form3, screen);
+        const RECT area = PaintArea(r.platform.shape, screen);
         Picture gathered(screen.widthPixels, screen.heightPixels);
         Picture everyCall(screen.widthPixels, screen.heightPixels);
         r.platform.gdi.Paint(gathered.dc(), area, r.program.form3.Line1);

@@ -195,10 +195,9 @@ int Expect(Display* display, Window window, int argc, char** argv) {
             return 2;
         }
     }
-    const ortelo::Form3& ruler = replay.program.form3;
     QPolygon polygon(4);
     for (int i = 0; i < 4; ++i) {
-        polygon.setPoint(i, ruler.CornerPx[i].x, ruler.CornerPx[i].y);
+        polygon.setPoint(i, replay.platform.shape[i].x, replay.platform.shape[i].y);
     }
     const QRegion expected(polygon, Qt::OddEvenFill);
     const QRegion real = ShapeOf(display, window);
