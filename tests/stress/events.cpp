@@ -1,5 +1,6 @@
 #include "events.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <sstream>
@@ -55,8 +56,49 @@ const std::array<std::string, 30> kTexts = {
     "abc",
 };
 
-// Characters a user can type or paste: digits, signs, points, commas, letters, blanks, controls.
-constexpr char kCharacters[] = "0123456789-.,eEdD&HhO+ \t\n/x\b";
+// Characters a user can type or paste: digits, signs, points, commas, letters, blanks, controls, a NUL, and
+// what other keyboards and documents bring in UTF-8: Cyrillic, full-width digits, the minus sign, an Arabic
+// decimal separator, a no-break space.
+const std::array<std::string, 38> kCharacters = {
+    "0",
+    "1",
+    "2",
+    "3",
+    "4",
+    "5",
+    "6",
+    "7",
+    "8",
+    "9",
+    "-",
+    ".",
+    ",",
+    "e",
+    "E",
+    "d",
+    "D",
+    "&",
+    "H",
+    "h",
+    "O",
+    "+",
+    " ",
+    "\t",
+    "\n",
+    "/",
+    "x",
+    "\b",
+    std::string(1, '\0'),
+    "ж",
+    "Б",
+    "１",
+    "２",
+    "．",
+    "−",
+    "٫",
+    "\u00a0",
+    "\u2009",
+};
 
 std::string RandomText(ChoiceSource& source) {
     switch (source.Below(4)) {
@@ -66,7 +108,7 @@ std::string RandomText(ChoiceSource& source) {
             std::string text;
             const std::uint32_t length = source.Below(12);
             for (std::uint32_t i = 0; i < length; ++i) {
-                text.push_back(kCharacters[source.Below(sizeof kCharacters - 1)]);
+                text += Pick(source, kCharacters);
             }
             return text;
         }
@@ -78,8 +120,8 @@ std::string RandomText(ChoiceSource& source) {
             return digits;
         }
         default:
-            // A long paste: the malformed tail lies far beyond any fixed buffer.
-            return "5" + std::string(1 + source.Below(400), '0') + (source.Below(2) == 0 ? "--5" : "");
+            // A long paste, up to 10,000 characters: the malformed tail lies far beyond any fixed buffer.
+            return "5" + std::string(source.Below(9998), '0') + (source.Below(2) == 0 ? "--5" : "");
     }
 }
 
@@ -180,6 +222,9 @@ Event DrawEvent(ChoiceSource& source, Single screenWidth, Single screenHeight) {
                 event.text = std::to_string(1 + source.Below(999));  // scales 1..999
             } else {
                 event.text = RandomText(source);
+            }
+            if (event.kind == Event::Type) {
+                event.text.resize(std::min<std::size_t>(event.text.size(), 64));  // a hand types no novel
             }
             break;
         case Event::Validate:
