@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "about/form7.h"
+#include "core/mirror.h"
 #include "core/platform.h"
 #include "core/session.h"
 #include "dialog/form2.h"
@@ -25,9 +26,14 @@ class Program final : public Session {
     const std::vector<FormId>& Forms() const override { return forms_; }
     bool ModalShown() const override { return modalDepth_ > 0; }
 
+    // Hands the platform what changed in the windows and controls since the last time; the platform asks for
+    // it after every event it delivers.
+    void MirrorWindows();
+
     Form3 form3;
     Form2 form2;
     Form7 form7;
+    Mirror mirror;
 
   private:
     WindowState& WindowOf(FormId form);

@@ -4,6 +4,25 @@
 
 namespace ortelo {
 
+namespace {
+
+std::string NameOf(FormId form) {
+    switch (form) {
+        case FormId::Ruler:
+            return "Ruler";
+        case FormId::Dialog:
+            return "Dialog";
+        default:
+            return "About";
+    }
+}
+
+std::string Number(Single value) {
+    return std::to_string(static_cast<long long>(value));
+}
+
+}  // namespace
+
 void FakeCanvas::Clear() {
     ++clears;
     calls.clear();
@@ -91,6 +110,44 @@ std::string FakePlatform::UpperCase(std::string_view text) {
         }
     }
     return upper;
+}
+
+bool FakePlatform::MakeWindow(FormId form) {
+    mirrored.push_back("make " + NameOf(form));
+    return !refusesWindow[static_cast<std::size_t>(form)];
+}
+
+void FakePlatform::DiscardWindow(FormId form) {
+    mirrored.push_back("discard " + NameOf(form));
+}
+
+void FakePlatform::PlaceWindow(FormId form, const ScreenRect& place) {
+    mirrored.push_back("place " + NameOf(form) + " " + Number(place.left) + " " + Number(place.top) + " " +
+                       Number(place.width) + " " + Number(place.height));
+}
+
+void FakePlatform::SetWindowShown(FormId form, bool shown) {
+    mirrored.push_back("shown " + NameOf(form) + (shown ? " 1" : " 0"));
+}
+
+void FakePlatform::SetWindowEnabled(FormId form, bool enabled) {
+    mirrored.push_back("enabled " + NameOf(form) + (enabled ? " 1" : " 0"));
+}
+
+void FakePlatform::SetWindowCaption(FormId form, std::string_view caption) {
+    mirrored.push_back("caption " + NameOf(form) + " " + std::string(caption));
+}
+
+void FakePlatform::SetControlText(FormId form, int controlId, std::string_view text) {
+    mirrored.push_back("text " + NameOf(form) + " " + std::to_string(controlId) + " " + std::string(text));
+}
+
+void FakePlatform::SetControlChecked(FormId form, int controlId, bool checked) {
+    mirrored.push_back("checked " + NameOf(form) + " " + std::to_string(controlId) + (checked ? " 1" : " 0"));
+}
+
+void FakePlatform::SetControlEnabled(FormId form, int controlId, bool enabled) {
+    mirrored.push_back("enabled " + NameOf(form) + " " + std::to_string(controlId) + (enabled ? " 1" : " 0"));
 }
 
 void FakePlatform::TrayAdd(std::string_view tip) {

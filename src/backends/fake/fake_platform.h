@@ -95,6 +95,16 @@ class FakePlatform : public Platform {
     void StartProcess(const std::string& application, const std::string& commandLine) override {
         started.push_back({application, commandLine});
     }
+    bool MakeWindow(FormId form) override;
+    void DiscardWindow(FormId form) override;
+    void PlaceWindow(FormId form, const ScreenRect& place) override;
+    void SetWindowShown(FormId form, bool shown) override;
+    void SetWindowEnabled(FormId form, bool enabled) override;
+    void SetWindowCaption(FormId form, std::string_view caption) override;
+    void SetControlText(FormId form, int controlId, std::string_view text) override;
+    void SetControlChecked(FormId form, int controlId, bool checked) override;
+    void SetControlEnabled(FormId form, int controlId, bool enabled) override;
+    void WindowsMirrored() override { ++mirrorPasses; }
     void TrayAdd(std::string_view tip) override;
     void TrayDelete() override;
     void Quit() override {
@@ -141,6 +151,11 @@ class FakePlatform : public Platform {
         int controlId;
     };
     std::vector<Focus> focus;
+    // The mirror's calls in order, one a line: "make About", "place Ruler 0 0 28800 16200", "text Dialog 1000 12",
+    // "checked Dialog 1030 1", "enabled Dialog 1001 0", "shown Dialog 1", ...; and the passes that ended.
+    std::vector<std::string> mirrored;
+    int mirrorPasses = 0;
+    std::array<bool, 3> refusesWindow{};  // per FormId: MakeWindow fails
     std::string trayTip;
     bool trayShown = false;
     // The order of the lifecycle calls that matter at start and exit: "tray+", "tray-", "quit".

@@ -16,17 +16,11 @@ namespace {
 constexpr double kTitlePoints = 9.75;
 constexpr double kTextPoints = 8.25;
 
-QString Text(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
 AboutWindow::AboutWindow(QtPlatform& platform)
     : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
       platform_(platform) {
-    const Form7& about = platform.program().form7;
-    setWindowTitle(Text(about.caption));
     setWindowIcon(platform.Icon());
     setFont(platform.UiFont(kTextPoints));
     setFixedSize(platform.ToPixelsX(kForm7Width), platform.ToPixelsY(kForm7Height));
@@ -42,7 +36,7 @@ AboutWindow::AboutWindow(QtPlatform& platform)
                 break;
             }
             case kAboutLabel1: {
-                auto* title = new QLabel(Text(about.Label1.caption), this);
+                auto* title = new QLabel(this);
                 title->setFont(platform.UiFont(kTitlePoints, true));
                 title->setWordWrap(true);
                 title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -50,17 +44,17 @@ AboutWindow::AboutWindow(QtPlatform& platform)
                 break;
             }
             case kAboutLabel2:
-                widget = new QLabel(Text(about.Label2.caption), this);
+                widget = new QLabel(this);
                 break;
             case kAboutLabel3:
-                widget = new QLabel(Text(about.Label3.caption), this);
+                widget = new QLabel(this);
                 break;
             case kAboutLabel4:
-                widget = new QLabel(Text(about.Label4.caption), this);
+                widget = new QLabel(this);
                 break;
             case kAboutText1: {
                 // Selectable and copyable, not editable, on the window's own background.
-                auto* address = new QLineEdit(Text(about.Text1.Text()), this);
+                auto* address = new QLineEdit(this);
                 address->setReadOnly(true);
                 address->setFrame(false);
                 address->setFont(platform.UiFont(kTextPoints, false, true));

@@ -124,55 +124,14 @@ QWidget* DialogWindow::Control(int controlId) const {
     return found == controls_.end() ? nullptr : found->second;
 }
 
-void DialogWindow::SyncText(int controlId, const std::string& text) {
-    std::string& mirrored = mirroredTexts_[controlId];
-    if (mirrored == text) {
-        return;
-    }
-    mirrored = text;
-    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    QWidget* control = controls_.at(controlId);
-    if (auto* field = qobject_cast<QLineEdit*>(control)) {
-        field->setText(shown);
-    } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->setText(shown);
-        label->resize(QFontMetrics(label->font()).horizontalAdvance(shown), label->height());
-    }
-}
-
-void DialogWindow::Sync() {
-    Form2& dialog = platform_.program().form2;
-    for (int i = 0; i < 5; ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        SyncText(kText1 + i, dialog.Text1[index].Text());
-        SyncText(kLabel2 + i, dialog.Label2[index].caption);
-        QWidget* field = controls_.at(kText1 + i);
-        if (field->isEnabled() != dialog.Text1[index].enabled) {
-            field->setEnabled(dialog.Text1[index].enabled);
-        }
-    }
-    SyncText(kText2, dialog.Text2.Text());
-    const auto syncCheck = [this](int id, bool checked) {
-        auto* option = static_cast<QRadioButton*>(controls_.at(id));
-        if (option->isChecked() != checked) {
-            option->setChecked(checked);
-        }
-    };
-    for (std::size_t i = 0; i < dialog.Option1.size(); ++i) {
-        syncCheck(kOption1 + static_cast<int>(i), dialog.Option1[i].value);
-    }
-    for (std::size_t i = 0; i < dialog.Option2.size(); ++i) {
-        syncCheck(kOption2 + static_cast<int>(i), dialog.Option2[i].value);
-    }
-}
-
 void DialogWindow::OnFieldEdited(int controlId, const QString& text) {
-    if (platform_.syncing()) {
+    Program& program = platform_.program();
+    if (program.mirror.Applying()) {
         return;
     }
     std::string typed = text.toStdString();
-    mirroredTexts_[controlId] = typed;
-    TextBox& field = FieldOf(platform_.program().form2, controlId);
+    program.mirror.Typed(FormId::Dialog, controlId, typed);
+    TextBox& field = FieldOf(program.form2, controlId);
     platform_.Dispatch([&field, &typed] { field.SetText(typed); });
 }
 

@@ -1,8 +1,12 @@
 #include "backends/qt/qt_platform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPolygon>
 #include <QRegion>
@@ -64,7 +68,6 @@ QtPlatform::~QtPlatform() {
 void QtPlatform::Attach(Program& program) {
     program_ = &program;
     ruler_ = new RulerWindow(*this);
-    dialog_ = new DialogWindow(*this);
     const auto screenChanged = [this] {
         ReadScreenScale();
         Dispatch([this] { program_->form3.Form_ScreenChanged(); });
@@ -195,6 +198,10 @@ void QtPlatform::SetFocus(FormId form, int controlId) {
     }
 }
 
+QWidget* QtPlatform::ControlOf(FormId form, int controlId) const {
+    return WidgetOf(form)->findChild<QWidget*>(QString::number(controlId));
+}
+
 void QtPlatform::Refresh(FormId form) {
     if (form == FormId::Ruler) {
         repaintDue_ = true;  // the mirror after the handler repaints, once
@@ -204,7 +211,7 @@ void QtPlatform::Refresh(FormId form) {
 }
 
 void QtPlatform::Activate(FormId form) {
-    Sync();
+    program_->MirrorWindows();
     if (QWidget* window = WidgetOf(form)) {
         window->raise();
         window->activateWindow();
@@ -212,16 +219,17 @@ void QtPlatform::Activate(FormId form) {
 }
 
 void QtPlatform::RunModal(FormId form) {
-    Sync();
+    program_->MirrorWindows();
     if (WidgetOf(form) == nullptr) {
         return;
     }
     QWidget* owner = QApplication::activeWindow();
-    // The window is application-modal: until it is unloaded the program's other windows take no input.
-    while (program_->form7.window.loaded && !quitting_) {
+    // The window is application-modal: until it is unloaded, and so discarded, the program's other windows take
+    // no input.
+    while (WidgetOf(form) != nullptr && !quitting_) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    Sync();
+    program_->MirrorWindows();
     // The window it came from is active again, as on Windows; an X window manager need not see to that.
     if (owner != nullptr && (owner == ruler_ || owner == dialog_) && owner->isVisible()) {
         owner->activateWindow();
@@ -234,45 +242,27 @@ void QtPlatform::Quit() {
 }
 
 int QtPlatform::Run() {
-    Sync();
+    program_->MirrorWindows();
     return QApplication::exec();
 }
 
 void QtPlatform::Dispatch(const std::function<void()>& handler) {
     handler();
-    Sync();
+    program_->MirrorWindows();
 }
 
-// The core's size of a window is its inner area, as designed; the window manager's frame comes around it.
-// Only what changed since the last mirror is passed on: this runs at every pointer move.
-void QtPlatform::SyncWindow(QWidget& window, const WindowState& state, WindowState& mirrored) {
-    const bool placed = state.left == mirrored.left && state.top == mirrored.top && state.width == mirrored.width &&
-                        state.height == mirrored.height;
-    if (!placed) {
-        const QPoint at(screen_.x() + ToPixelsX(state.left), screen_.y() + ToPixelsY(state.top));
-        if (&window == ruler_) {
-            window.setGeometry(QRect(at, QSize(ToPixelsX(state.width), ToPixelsY(state.height))));
-        } else {
-            window.move(at);  // the dialogs keep their designed size
-        }
+// The ruler is made with the platform, for the screens' signals to hang on; the boxes each time they are loaded.
+bool QtPlatform::MakeWindow(FormId form) {
+    if (form == FormId::Dialog) {
+        dialog_ = new DialogWindow(*this);
+    } else if (form == FormId::About) {
+        about_ = new AboutWindow(*this);
     }
-    if (state.enabled != mirrored.enabled) {
-        window.setEnabled(state.enabled);
-    }
-    if (state.visible != mirrored.visible) {
-        if (state.visible) {
-            KeepOffTaskbar(window);
-        }
-        window.setVisible(state.visible);
-        if (state.visible) {
-            window.raise();
-        }
-    }
-    mirrored = state;
+    return WidgetOf(form) != nullptr;
 }
 
 // A window's own event may be what unloads it: it is deleted once that event is over.
-void QtPlatform::DestroyWindow(FormId form) {
+void QtPlatform::DiscardWindow(FormId form) {
     QWidget* window = WidgetOf(form);
     window->hide();
     window->deleteLater();
@@ -285,37 +275,62 @@ void QtPlatform::DestroyWindow(FormId form) {
     }
 }
 
-// Brings every window in line with the core's state; a window the core unloaded is destroyed.
-void QtPlatform::Sync() {
-    syncing_ = true;
-    Form3& ruler = program_->form3;
-    if (!ruler.window.loaded && ruler_ != nullptr) {
-        DestroyWindow(FormId::Ruler);
-    } else if (ruler_ != nullptr) {
-        SyncWindow(*ruler_, ruler.window, rulerMirror_);
-        if (repaintDue_ && ruler_->isVisible()) {
-            // At once, right behind the new shape, so the two reach the screen together.
-            ruler_->repaint(shapeBounds_);
+// The window manager's frame comes around the inner area; the boxes keep their designed size.
+void QtPlatform::PlaceWindow(FormId form, const ScreenRect& place) {
+    const QPoint at(screen_.x() + ToPixelsX(place.left), screen_.y() + ToPixelsY(place.top));
+    if (form == FormId::Ruler) {
+        ruler_->setGeometry(QRect(at, QSize(ToPixelsX(place.width), ToPixelsY(place.height))));
+    } else {
+        WidgetOf(form)->move(at);
+    }
+}
+
+void QtPlatform::SetWindowShown(FormId form, bool shown) {
+    QWidget& window = *WidgetOf(form);
+    if (shown) {
+        KeepOffTaskbar(window);
+    }
+    window.setVisible(shown);
+    if (shown) {
+        window.raise();
+    }
+}
+
+void QtPlatform::SetWindowEnabled(FormId form, bool enabled) {
+    WidgetOf(form)->setEnabled(enabled);
+}
+
+void QtPlatform::SetWindowCaption(FormId form, std::string_view caption) {
+    WidgetOf(form)->setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+void QtPlatform::SetControlText(FormId form, int controlId, std::string_view text) {
+    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QWidget* control = ControlOf(form, controlId);
+    if (auto* field = qobject_cast<QLineEdit*>(control)) {
+        field->setText(shown);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(shown);
+        if (form == FormId::Dialog) {
+            label->resize(QFontMetrics(label->font()).horizontalAdvance(shown), label->height());
         }
     }
+}
+
+void QtPlatform::SetControlChecked(FormId form, int controlId, bool checked) {
+    static_cast<QAbstractButton*>(ControlOf(form, controlId))->setChecked(checked);
+}
+
+void QtPlatform::SetControlEnabled(FormId form, int controlId, bool enabled) {
+    ControlOf(form, controlId)->setEnabled(enabled);
+}
+
+// At once, right behind the new shape, so the two reach the screen together.
+void QtPlatform::WindowsMirrored() {
+    if (repaintDue_ && ruler_ != nullptr && ruler_->isVisible()) {
+        ruler_->repaint(shapeBounds_);
+    }
     repaintDue_ = false;
-    if (!program_->form2.window.loaded && dialog_ != nullptr) {
-        DestroyWindow(FormId::Dialog);
-    } else if (dialog_ != nullptr) {
-        dialog_->Sync();
-        SyncWindow(*dialog_, program_->form2.window, dialogMirror_);
-    }
-    const WindowState& about = program_->form7.window;
-    if (about.loaded && about_ == nullptr) {
-        about_ = new AboutWindow(*this);
-        aboutMirror_ = kNothingMirrored;
-    } else if (!about.loaded && about_ != nullptr) {
-        DestroyWindow(FormId::About);
-    }
-    if (about_ != nullptr) {
-        SyncWindow(*about_, about, aboutMirror_);
-    }
-    syncing_ = false;
 }
 
 }  // namespace ortelo::qt

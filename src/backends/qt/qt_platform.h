@@ -1,7 +1,7 @@
 #pragma once
 // The native Linux backend on Qt Widgets: the ruler window, the dialog and its controls, the About box, the
-// notification icon. Native events become calls of the core's handlers; after each, the core's window and
-// control state is mirrored into the widgets.
+// notification icon. Native events become calls of the core's handlers; after each, the core's mirror hands
+// on what changed in its window and control state, and the widgets take it.
 
 #include <QCursor>
 #include <QFont>
@@ -57,6 +57,16 @@ class QtPlatform : public Platform {
     void Refresh(FormId form) override;
     int PopupMenu(FormId owner, const Menu& menu) override;
     void Activate(FormId form) override;
+    bool MakeWindow(FormId form) override;
+    void DiscardWindow(FormId form) override;
+    void PlaceWindow(FormId form, const ScreenRect& place) override;
+    void SetWindowShown(FormId form, bool shown) override;
+    void SetWindowEnabled(FormId form, bool enabled) override;
+    void SetWindowCaption(FormId form, std::string_view caption) override;
+    void SetControlText(FormId form, int controlId, std::string_view text) override;
+    void SetControlChecked(FormId form, int controlId, bool checked) override;
+    void SetControlEnabled(FormId form, int controlId, bool enabled) override;
+    void WindowsMirrored() override;
     void RunModal(FormId form) override;
     void ShowWarning(std::string_view text, std::string_view title) override;
     std::string AppFolder() override;
@@ -73,7 +83,6 @@ class QtPlatform : public Platform {
     void Dispatch(const std::function<void()>& handler);
 
     Program& program() { return *program_; }
-    bool syncing() const { return syncing_; }
     Single ToTwipsX(double pixels) const { return ToSingle(pixels * twipsPerPixelX_); }
     Single ToTwipsY(double pixels) const { return ToSingle(pixels * twipsPerPixelY_); }
     // A point of the ruler window in pixels from the primary monitor's top-left corner, which the core counts
@@ -98,9 +107,8 @@ class QtPlatform : public Platform {
 
   private:
     QWidget* WidgetOf(FormId form) const;
-    void Sync();
-    void SyncWindow(QWidget& window, const WindowState& state, WindowState& mirrored);
-    void DestroyWindow(FormId form);
+    // The control of that identifier of the form's design table.
+    QWidget* ControlOf(FormId form, int controlId) const;
     // The program's own file as the core names it: its folder, "\", the base name in capitals, ".EXE".
     std::string OwnFileAsNamed();
 
@@ -126,13 +134,7 @@ class QtPlatform : public Platform {
     QtCanvas canvas_;
     QRect shapeBounds_;
     bool repaintDue_ = false;
-    bool syncing_ = false;
     bool quitting_ = false;
-    // What the widgets were last given; a window just made is hidden and not yet placed.
-    static constexpr WindowState kNothingMirrored{true, false, true, -1, -1, -1, -1};
-    WindowState rulerMirror_ = kNothingMirrored;
-    WindowState dialogMirror_ = kNothingMirrored;
-    WindowState aboutMirror_ = kNothingMirrored;
 };
 
 }  // namespace ortelo::qt

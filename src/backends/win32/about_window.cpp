@@ -1,4 +1,5 @@
-// The About box: made from the core's texts each time it is loaded, shown modal, destroyed when unloaded.
+// The About box: made each time it is loaded, its texts handed on by the core, shown modal, destroyed when
+// unloaded.
 
 #include "app/program.h"
 #include "backends/win32/dpi.h"
@@ -13,29 +14,25 @@ namespace {
 struct AboutControl {
     const wchar_t* windowClass;
     DWORD style;
-    std::string text;
 };
 
-// What the control of the table with this id shows, in which native control.
-AboutControl AboutControlOf(int id, const Form7& about) {
+// The native control of the control of the table with this id; the core hands on the texts.
+AboutControl AboutControlOf(int id) {
     constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
     switch (id) {
         case kAboutPicture1:
-            return {L"STATIC", kChild | SS_ICON, {}};
+            return {L"STATIC", kChild | SS_ICON};
         case kAboutLabel1:
-            return {L"STATIC", kChild, about.Label1.caption};
         case kAboutLabel2:
-            return {L"STATIC", kChild, about.Label2.caption};
         case kAboutLabel3:
-            return {L"STATIC", kChild, about.Label3.caption};
         case kAboutLabel4:
-            return {L"STATIC", kChild, about.Label4.caption};
+            return {L"STATIC", kChild};
         case kAboutText1:
-            return {L"EDIT", kChild | ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP, about.Text1.Text()};
+            return {L"EDIT", kChild | ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP};
         case kAboutLine1:
-            return {L"STATIC", kChild | SS_ETCHEDHORZ, {}};
+            return {L"STATIC", kChild | SS_ETCHEDHORZ};
         default:
-            return {L"BUTTON", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, kForm7OkCaption};
+            return {L"BUTTON", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP};
     }
 }
 
@@ -57,18 +54,18 @@ HFONT AboutFontOf(int controlId, const WindowFonts& fonts) {
 bool Win32Platform::CreateAboutWindow() {
     const Form7& about = program_->form7;
     aboutFonts_ = WindowFonts(dpi_);
-    about_ = CreateWindowExW(kBoxExStyle, kAboutClass, Widen(about.caption).c_str(), kBoxStyle,
-                             ToPixels(about.window.left, twipsPerPixelX_), ToPixels(about.window.top, twipsPerPixelY_),
-                             ToPixels(kForm7Width, twipsPerPixelX_), ToPixels(kForm7Height, twipsPerPixelY_),
-                             dialog_ != nullptr ? dialog_ : owner_, nullptr, instance_, this);
+    about_ = CreateWindowExW(kBoxExStyle, kAboutClass, L"", kBoxStyle, ToPixels(about.window.left, twipsPerPixelX_),
+                             ToPixels(about.window.top, twipsPerPixelY_), ToPixels(kForm7Width, twipsPerPixelX_),
+                             ToPixels(kForm7Height, twipsPerPixelY_), dialog_ != nullptr ? dialog_ : owner_, nullptr,
+                             instance_, this);
     if (about_ == nullptr) {
         return false;
     }
     for (const AboutControlLayout& control : kForm7Layout) {
-        const AboutControl native = AboutControlOf(control.id, about);
-        HWND child =
-            CreateWindowExW(0, native.windowClass, Widen(native.text).c_str(), native.style, 0, 0, 0, 0, about_,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
+        const AboutControl native = AboutControlOf(control.id);
+        const std::wstring caption = control.id == kAboutCommand1 ? Widen(kForm7OkCaption) : std::wstring();
+        HWND child = CreateWindowExW(0, native.windowClass, caption.c_str(), native.style, 0, 0, 0, 0, about_,
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
         if (child == nullptr) {
             return false;
         }
@@ -94,7 +91,7 @@ void Win32Platform::LayOutAbout() {
 }
 
 void Win32Platform::RunModal(FormId form) {
-    Sync();
+    program_->MirrorWindows();
     HWND modal = WindowOf(form);
     if (modal == nullptr) {
         return;
@@ -121,7 +118,7 @@ void Win32Platform::RunModal(FormId form) {
             EnableWindow(other, TRUE);
         }
     }
-    Sync();
+    program_->MirrorWindows();
 }
 
 LRESULT Win32Platform::OnAboutMessage(UINT message, WPARAM wParam, LPARAM lParam) {

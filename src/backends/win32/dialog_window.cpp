@@ -1,5 +1,5 @@
-// The parameters dialog: its window and controls from the design table, the mirroring of the core's
-// control state into them, and the user's edits, keys and clicks back into the core.
+// The parameters dialog: its window and controls from the design table, the core's control state handed on
+// into them, and the user's edits, keys and clicks back into the core.
 
 #include <windows.h>
 
@@ -151,44 +151,24 @@ void Win32Platform::LayOutDialog() {
     RedrawWindow(dialog_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-// The controls of a hidden dialog show nothing, so during a drag, which rewrites the fields at every move, they
-// wait: they are brought in line once the drag ends, or at once when the dialog is shown, before it shows.
-void Win32Platform::SyncDialog() {
-    Form2& dialog = program_->form2;
-    if (dialog.window.visible || program_->form3.Captured() == PointerTarget::None) {
-        SyncDialogControls();
-    }
-    SyncWindow(dialog_, dialog.window, dialogMirror_);
-}
-
-void Win32Platform::SyncDialogControls() {
-    Form2& dialog = program_->form2;
-    for (std::size_t i = 0; i < 5; ++i) {
-        const int index = static_cast<int>(i);
-        SyncText(dialog_, kText1 + index, dialog.Text1[i].Text());
-        if (SyncText(dialog_, kLabel2 + index, dialog.Label2[i].caption)) {
-            FitLabel(GetDlgItem(dialog_, kLabel2 + index));
-        }
-        HWND field = GetDlgItem(dialog_, kText1 + index);
-        if ((IsWindowEnabled(field) != FALSE) != dialog.Text1[i].enabled) {
-            EnableWindow(field, dialog.Text1[i].enabled ? TRUE : FALSE);
-        }
-    }
-    SyncText(dialog_, kText2, dialog.Text2.Text());
-    for (std::size_t i = 0; i < dialog.Option1.size(); ++i) {
-        SyncCheck(kOption1 + static_cast<int>(i), dialog.Option1[i].value);
-    }
-    for (std::size_t i = 0; i < dialog.Option2.size(); ++i) {
-        SyncCheck(kOption2 + static_cast<int>(i), dialog.Option2[i].value);
+void Win32Platform::SetControlText(FormId form, int controlId, std::string_view text) {
+    HWND control = GetDlgItem(WindowOf(form), controlId);
+    SetWindowTextW(control, Widen(text).c_str());
+    if (form == FormId::Dialog && (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_STATIC) != 0) {
+        FitLabel(control);
     }
 }
 
-// Checking a radio button walks its whole group, so one whose state is right is left alone: this runs at
-// every pointer move.
-void Win32Platform::SyncCheck(int controlId, bool checked) {
-    if ((IsDlgButtonChecked(dialog_, controlId) == BST_CHECKED) != checked) {
-        CheckDlgButton(dialog_, controlId, checked ? BST_CHECKED : BST_UNCHECKED);
+// Checking a radio button walks its whole group, so one whose state is right is left alone.
+void Win32Platform::SetControlChecked(FormId form, int controlId, bool checked) {
+    HWND parent = WindowOf(form);
+    if ((IsDlgButtonChecked(parent, controlId) == BST_CHECKED) != checked) {
+        CheckDlgButton(parent, controlId, checked ? BST_CHECKED : BST_UNCHECKED);
     }
+}
+
+void Win32Platform::SetControlEnabled(FormId form, int controlId, bool enabled) {
+    EnableWindow(GetDlgItem(WindowOf(form), controlId), enabled ? TRUE : FALSE);
 }
 
 LRESULT CALLBACK
@@ -258,12 +238,12 @@ void Win32Platform::OnDialogCommand(int id, int code, HWND control) {
     if (code == EN_SETFOCUS || (code == BN_CLICKED && isOption)) {
         ShowApplyAsDefault();
     }
-    if (syncing_) {
+    if (program_->mirror.Applying()) {
         return;
     }
     if (code == EN_CHANGE && IsNumberField(id)) {
         std::string typed = Narrow(WindowText(control));
-        mirroredTexts_[id] = typed;
+        program_->mirror.Typed(FormId::Dialog, id, typed);
         TextBox& field = id == kText2 ? dialog.Text2 : dialog.Text1[static_cast<std::size_t>(id - kText1)];
         Dispatch([&field, &typed] { field.SetText(typed); });
     } else if (code == BN_CLICKED && (id == kCommand2 || id == IDOK)) {
