@@ -12,6 +12,9 @@
 
 namespace ortelo {
 
+// The kinds of control a window's design table lays out.
+enum class ControlKind { Frame, Label, TextBox, Option, Button, Picture, Line };
+
 struct WindowState {
     bool loaded = false;
     bool visible = false;

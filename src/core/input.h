@@ -25,6 +25,11 @@ constexpr Integer ShiftMask = 1;
 constexpr Integer CtrlMask = 2;
 constexpr Integer AltMask = 4;
 
+// The character a field's key filter sees for a typed one: beyond the range of an Integer, the largest.
+constexpr Integer TypedKey(unsigned character) {
+    return character > 0x7FFF ? Integer{0x7FFF} : static_cast<Integer>(character);
+}
+
 // A mouse action on the notification-area icon.
 enum class TrayEvent { LeftPress, RightPress, Other };
 

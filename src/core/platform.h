@@ -13,6 +13,19 @@ namespace ortelo {
 // The program's windows, in the order they can be loaded.
 enum class FormId { Ruler, Dialog, About };
 
+// Of what a backend keeps one of for each window, the form's.
+template <typename Window>
+Window& WindowOf(FormId form, Window& ruler, Window& dialog, Window& about) {
+    switch (form) {
+        case FormId::Ruler:
+            return ruler;
+        case FormId::Dialog:
+            return dialog;
+        default:
+            return about;
+    }
+}
+
 struct Menu;
 
 struct PointL {

@@ -28,31 +28,24 @@ AboutWindow::AboutWindow(QtPlatform& platform)
     setWindowModality(Qt::ApplicationModal);
     for (const AboutControlLayout& control : kForm7Layout) {
         QWidget* widget = nullptr;
-        switch (control.id) {
-            case kAboutPicture1: {
+        switch (control.kind) {
+            case ControlKind::Picture: {
                 auto* picture = new QLabel(this);
                 picture->setPixmap(platform.Icon().pixmap(32, 32));
                 widget = picture;
                 break;
             }
-            case kAboutLabel1: {
-                auto* title = new QLabel(this);
-                title->setFont(platform.UiFont(kTitlePoints, true));
-                title->setWordWrap(true);
-                title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-                widget = title;
+            case ControlKind::Label: {
+                auto* label = new QLabel(this);
+                if (control.id == kAboutLabel1) {
+                    label->setFont(platform.UiFont(kTitlePoints, true));
+                    label->setWordWrap(true);
+                    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                }
+                widget = label;
                 break;
             }
-            case kAboutLabel2:
-                widget = new QLabel(this);
-                break;
-            case kAboutLabel3:
-                widget = new QLabel(this);
-                break;
-            case kAboutLabel4:
-                widget = new QLabel(this);
-                break;
-            case kAboutText1: {
+            case ControlKind::TextBox: {
                 // Selectable and copyable, not editable, on the window's own background.
                 auto* address = new QLineEdit(this);
                 address->setReadOnly(true);
@@ -62,7 +55,7 @@ AboutWindow::AboutWindow(QtPlatform& platform)
                 widget = address;
                 break;
             }
-            case kAboutLine1: {
+            case ControlKind::Line: {
                 auto* line = new QFrame(this);
                 line->setFrameShape(QFrame::HLine);
                 line->setFrameShadow(QFrame::Sunken);

@@ -23,10 +23,6 @@ namespace {
 constexpr double kDialogPoints = 8;
 constexpr double kButtonPoints = 8.25;
 
-bool IsNumberField(int id) {
-    return (id >= kText1 && id < kText1 + 5) || id == kText2;
-}
-
 TextBox& FieldOf(Form2& dialog, int id) {
     return id == kText2 ? dialog.Text2 : dialog.Text1[static_cast<std::size_t>(id - kText1)];
 }
@@ -56,6 +52,8 @@ void DialogWindow::Build() {
                 widget = new QGroupBox(caption.trimmed(), parent);
                 break;
             case ControlKind::Label:
+            case ControlKind::Picture:  // the dialog has neither a picture nor a line
+            case ControlKind::Line:
                 widget = new QLabel(caption, parent);
                 break;
             case ControlKind::TextBox:

@@ -13,9 +13,6 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 
-#include <algorithm>
-#include <cstdint>
-
 #include "app/program.h"
 #include "backends/qt/about_window.h"
 #include "backends/qt/dialog_window.h"
@@ -24,19 +21,13 @@
 #include "backends/qt/screens.h"
 #include "backends/qt/taskbar_hints.h"
 #include "core/units.h"
+#include "core/window_shape.h"
 
 namespace ortelo::qt {
 
 namespace {
 
-constexpr int kOutlineReach = 2;  // pixels a 2-pixel outline can stand beyond the shape's corners
 constexpr double kLabelPoints = 8;
-
-// From the primary monitor's top-left to the window's, which lies left of and above it or on it; a corner far
-// off in a huge ruler stays far off instead of wrapping round.
-int ToWindow(Long value, int origin) {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) - origin, INT32_MIN, INT32_MAX));
-}
 
 int ToInt(double pixels) {
     return ToLong(pixels);
@@ -124,14 +115,19 @@ int QtPlatform::ToPixelsY(double twips) const {
 }
 
 QWidget* QtPlatform::WidgetOf(FormId form) const {
-    switch (form) {
-        case FormId::Ruler:
-            return ruler_;
-        case FormId::Dialog:
-            return dialog_;
-        default:
-            return about_;
-    }
+    return WindowOf(form, ruler_, dialog_, about_);
+}
+
+RulerWindow* QtPlatform::ruler() const {
+    return static_cast<RulerWindow*>(ruler_);
+}
+
+DialogWindow* QtPlatform::dialog() const {
+    return static_cast<DialogWindow*>(dialog_);
+}
+
+AboutWindow* QtPlatform::about() const {
+    return static_cast<AboutWindow*>(about_);
 }
 
 Single QtPlatform::ScreenWidth() {
@@ -148,7 +144,7 @@ FrameExtent QtPlatform::FrameOf(FormId form) {
     if (form == FormId::Ruler) {
         return {};  // frameless
     }
-    for (const QWidget* box : {static_cast<const QWidget*>(dialog_), static_cast<const QWidget*>(about_)}) {
+    for (const QWidget* box : {dialog_, about_}) {
         if (box != nullptr) {
             const QSize frame = box->frameGeometry().size() - box->geometry().size();
             if (frame.width() > 0 || frame.height() > 0) {
@@ -168,9 +164,10 @@ void QtPlatform::SetTopmost(FormId form) {
 }
 
 void QtPlatform::SetRulerShape(const PointL (&corners)[4]) {
+    const WindowShape shape = ShapeOnWindow(corners, {origin_.x(), origin_.y()});
     QPolygon polygon(4);
     for (int i = 0; i < 4; ++i) {
-        polygon.setPoint(i, ToWindow(corners[i].x, origin_.x()), ToWindow(corners[i].y, origin_.y()));
+        polygon.setPoint(i, shape.corners[i].x, shape.corners[i].y);
     }
     QRegion region(polygon, Qt::OddEvenFill);
     // A flat polygon cuts the window to nothing, as on Windows; an empty mask would instead show all of it.
@@ -178,9 +175,9 @@ void QtPlatform::SetRulerShape(const PointL (&corners)[4]) {
         region = QRegion(-1, -1, 1, 1);
     }
     ruler_->setMask(region);
-    const QRect bounds = polygon.boundingRect().adjusted(-kOutlineReach, -kOutlineReach, kOutlineReach, kOutlineReach);
     // Only the part of the face inside the window can show: paint no more than that.
-    shapeBounds_ = bounds.intersected(QRect(QPoint(0, 0), coverage_));
+    shapeBounds_ = QRect(QPoint(shape.left, shape.top), QPoint(shape.right, shape.bottom))
+                       .intersected(QRect(QPoint(0, 0), coverage_));
     repaintDue_ = true;
 }
 
@@ -191,8 +188,8 @@ void QtPlatform::PaintRuler(QPainter& painter, const QRect& area) const {
 }
 
 void QtPlatform::SetFocus(FormId form, int controlId) {
-    if (form == FormId::Dialog && dialog_ != nullptr && dialog_->Control(controlId) != nullptr) {
-        dialog_->Control(controlId)->setFocus(Qt::OtherFocusReason);
+    if (form == FormId::Dialog && dialog_ != nullptr && ControlOf(form, controlId) != nullptr) {
+        ControlOf(form, controlId)->setFocus(Qt::OtherFocusReason);
     } else if (QWidget* window = WidgetOf(form)) {
         window->setFocus(Qt::OtherFocusReason);
     }
@@ -263,16 +260,10 @@ bool QtPlatform::MakeWindow(FormId form) {
 
 // A window's own event may be what unloads it: it is deleted once that event is over.
 void QtPlatform::DiscardWindow(FormId form) {
-    QWidget* window = WidgetOf(form);
+    QWidget*& window = WindowOf(form, ruler_, dialog_, about_);
     window->hide();
     window->deleteLater();
-    if (form == FormId::Ruler) {
-        ruler_ = nullptr;
-    } else if (form == FormId::Dialog) {
-        dialog_ = nullptr;
-    } else {
-        about_ = nullptr;
-    }
+    window = nullptr;
 }
 
 // The window manager's frame comes around the inner area; the boxes keep their designed size.

@@ -100,9 +100,9 @@ class QtPlatform : public Platform {
     void ReadScreenScale();
 
     // The windows, for the tests that look at them.
-    RulerWindow* ruler() const { return ruler_; }
-    DialogWindow* dialog() const { return dialog_; }
-    AboutWindow* about() const { return about_; }
+    RulerWindow* ruler() const;
+    DialogWindow* dialog() const;
+    AboutWindow* about() const;
     bool TrayReachable() const;
 
   private:
@@ -115,9 +115,9 @@ class QtPlatform : public Platform {
     QStringList arguments_;
     QString ownPath_;  // this program's file, resolved once at the start
     Program* program_ = nullptr;
-    RulerWindow* ruler_ = nullptr;
-    DialogWindow* dialog_ = nullptr;
-    AboutWindow* about_ = nullptr;
+    QWidget* ruler_ = nullptr;   // a RulerWindow
+    QWidget* dialog_ = nullptr;  // a DialogWindow
+    QWidget* about_ = nullptr;   // an AboutWindow
     QSystemTrayIcon* tray_ = nullptr;
     bool trayMissingSaid_ = false;
     QIcon icon_;

@@ -16,23 +16,20 @@ struct AboutControl {
     DWORD style;
 };
 
-// The native control of the control of the table with this id; the core hands on the texts.
-AboutControl AboutControlOf(int id) {
+// The native control of a kind of the table; the core hands on the texts.
+AboutControl AboutControlOf(ControlKind kind) {
     constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
-    switch (id) {
-        case kAboutPicture1:
+    switch (kind) {
+        case ControlKind::Picture:
             return {L"STATIC", kChild | SS_ICON};
-        case kAboutLabel1:
-        case kAboutLabel2:
-        case kAboutLabel3:
-        case kAboutLabel4:
-            return {L"STATIC", kChild};
-        case kAboutText1:
+        case ControlKind::TextBox:
             return {L"EDIT", kChild | ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP};
-        case kAboutLine1:
+        case ControlKind::Line:
             return {L"STATIC", kChild | SS_ETCHEDHORZ};
-        default:
+        case ControlKind::Button:
             return {L"BUTTON", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP};
+        default:
+            return {L"STATIC", kChild};
     }
 }
 
@@ -62,14 +59,14 @@ bool Win32Platform::CreateAboutWindow() {
         return false;
     }
     for (const AboutControlLayout& control : kForm7Layout) {
-        const AboutControl native = AboutControlOf(control.id);
-        const std::wstring caption = control.id == kAboutCommand1 ? Widen(kForm7OkCaption) : std::wstring();
+        const AboutControl native = AboutControlOf(control.kind);
+        const std::wstring caption = control.kind == ControlKind::Button ? Widen(kForm7OkCaption) : std::wstring();
         HWND child = CreateWindowExW(0, native.windowClass, caption.c_str(), native.style, 0, 0, 0, 0, about_,
                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
         if (child == nullptr) {
             return false;
         }
-        if (control.id == kAboutPicture1) {
+        if (control.kind == ControlKind::Picture) {
             SendMessageW(child, STM_SETICON, reinterpret_cast<WPARAM>(icon_), 0);
         }
     }

@@ -15,10 +15,6 @@ namespace ortelo::win32 {
 
 namespace {
 
-bool IsNumberField(int id) {
-    return (id >= kText1 && id < kText1 + 5) || id == kText2;
-}
-
 bool IsText1(HWND control) {
     const int id = GetDlgCtrlID(control);
     return id >= kText1 && id < kText1 + 5;
@@ -87,6 +83,8 @@ NativeKind NativeKindOf(const ControlLayout& control, int previousParent) {
         case ControlKind::Frame:
             return {L"BUTTON", kChild | BS_GROUPBOX, 0};
         case ControlKind::Label:
+        case ControlKind::Picture:  // the dialog has neither a picture nor a line
+        case ControlKind::Line:
             return {L"STATIC", kChild, 0};
         case ControlKind::TextBox:
             return {L"EDIT", kChild | WS_TABSTOP | ES_AUTOHSCROLL | WS_GROUP, WS_EX_CLIENTEDGE};
@@ -183,7 +181,7 @@ Win32Platform::FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
 // The core's key filter sees every typed character first; false swallows it.
 bool Win32Platform::OnFieldChar(int controlId, WPARAM& character) {
     Form2& dialog = program_->form2;
-    Integer key = character > 0x7FFF ? Integer{0x7FFF} : static_cast<Integer>(character);
+    Integer key = TypedKey(static_cast<unsigned>(character));
     Dispatch([&] {
         if (controlId == kText2) {
             dialog.Text2_KeyPress(key);

@@ -1,7 +1,6 @@
 #include "backends/win32/win32_platform.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <utility>
 
 #include "app/program.h"
@@ -12,14 +11,13 @@
 #include "backends/win32/window_support.h"
 #include "core/module1.h"
 #include "core/units.h"
+#include "core/window_shape.h"
 #include "dialog/form2_layout.h"
 #include "resource_ids.h"
 
 namespace ortelo::win32 {
 
 namespace {
-
-constexpr int kOutlineReach = 2;  // pixels a 2-pixel outline can stand beyond the shape's corners
 
 // What the user is told when the system will not make a window the program cannot run without.
 constexpr char kClassesFailed[] = "Не удалось зарегистрировать окна программы.";
@@ -222,14 +220,7 @@ void Win32Platform::Rescale(HWND window,
 }
 
 HWND Win32Platform::WindowOf(FormId form) const {
-    switch (form) {
-        case FormId::Ruler:
-            return ruler_;
-        case FormId::Dialog:
-            return dialog_;
-        default:
-            return about_;
-    }
+    return ortelo::WindowOf(form, ruler_, dialog_, about_);
 }
 
 int Win32Platform::ToPixels(Single twips, Single twipsPerPixel) const {
@@ -265,24 +256,10 @@ void Win32Platform::SetTopmost(FormId form) {
 }
 
 void Win32Platform::SetRulerShape(const PointL (&corners)[4]) {
-    // From the primary monitor's top-left to the window's, which lies left of and above it or on it; a corner
-    // far off in a huge ruler stays far off instead of wrapping round.
-    const auto toWindow = [](Long value, LONG origin) {
-        return static_cast<Long>(std::clamp<long long>(static_cast<long long>(value) - origin, INT32_MIN, INT32_MAX));
-    };
+    const WindowShape shape = ShapeOnWindow(corners, {origin_.x, origin_.y});
     POINT points[4];
     for (int i = 0; i < 4; ++i) {
-        points[i] = {toWindow(corners[i].x, origin_.x), toWindow(corners[i].y, origin_.y)};
-    }
-    Long left = points[0].x;
-    Long top = points[0].y;
-    Long right = left;
-    Long bottom = top;
-    for (const POINT& point : points) {
-        left = std::min(left, static_cast<Long>(point.x));
-        top = std::min(top, static_cast<Long>(point.y));
-        right = std::max(right, static_cast<Long>(point.x));
-        bottom = std::max(bottom, static_cast<Long>(point.y));
+        points[i] = {shape.corners[i].x, shape.corners[i].y};
     }
     Region region(CreatePolygonRgn(points, 4, ALTERNATE));
     if (!region) {
@@ -293,9 +270,8 @@ void Win32Platform::SetRulerShape(const PointL (&corners)[4]) {
     }
     region.release();  // the window's now
     // Only the part of the face inside the window can show: paint no more than that.
-    shapeBounds_ = {
-        std::clamp(left - kOutlineReach, 0, coverageWidth_), std::clamp(top - kOutlineReach, 0, coverageHeight_),
-        std::clamp(right + kOutlineReach, 0, coverageWidth_), std::clamp(bottom + kOutlineReach, 0, coverageHeight_)};
+    shapeBounds_ = {std::clamp(shape.left, 0, coverageWidth_), std::clamp(shape.top, 0, coverageHeight_),
+                    std::clamp(shape.right, 0, coverageWidth_), std::clamp(shape.bottom, 0, coverageHeight_)};
 }
 
 void Win32Platform::SetFocus(FormId form, int controlId) {
@@ -333,14 +309,9 @@ bool Win32Platform::MakeWindow(FormId form) {
 }
 
 void Win32Platform::DiscardWindow(FormId form) {
-    DestroyWindow(WindowOf(form));
-    if (form == FormId::Ruler) {
-        ruler_ = nullptr;
-    } else if (form == FormId::Dialog) {
-        dialog_ = nullptr;
-    } else {
-        about_ = nullptr;
-    }
+    HWND& window = ortelo::WindowOf(form, ruler_, dialog_, about_);
+    DestroyWindow(window);
+    window = nullptr;
 }
 
 // The frame comes on top of the client area the core places.
