@@ -33,4 +33,7 @@ constexpr Integer TypedKey(unsigned character) {
 // A mouse action on the notification-area icon.
 enum class TrayEvent { LeftPress, RightPress, Other };
 
+// The pointer shapes the ruler window shows.
+enum class Cursor { Default, Rotate, SizeNorthSouth, SizeWestEast };
+
 }  // namespace ortelo

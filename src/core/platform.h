@@ -166,9 +166,12 @@ class Platform {
     virtual Version AppVersion() = 0;
     virtual std::string UpperCase(std::string_view text) = 0;
     virtual bool FileExists(const std::string& path) = 0;
-    // Starts an independent process of that program with that command line, shown and with the focus.
-    virtual void StartProcess(const std::string& application, const std::string& commandLine) = 0;
+    // Starts this program's own file again in an independent process, shown and with the focus, with that
+    // argument after its name.
+    virtual void StartSelf(const std::string& argument) = 0;
 
+    // A notification area is there to show a hidden ruler again from.
+    virtual bool TrayAvailable() = 0;
     // The notification-area icon with its tip.
     virtual void TrayAdd(std::string_view tip) = 0;
     virtual void TrayDelete() = 0;

@@ -315,8 +315,7 @@ std::string RulerUnderStress::BrokenInvariant() const {
     }
 
     if (!running_->platform.started.empty()) {
-        const std::string& line = running_->platform.started.back().commandLine;
-        const std::string angle = line.substr(line.rfind(' ') + 1);
+        const std::string& angle = running_->platform.started.back();
         if (!FitsSingle(ParseLeadingNumber(angle))) {
             broken << "new ruler: the angle " << angle << " does not read back";
             return broken.str();

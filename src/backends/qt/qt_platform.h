@@ -74,7 +74,8 @@ class QtPlatform : public Platform {
     Version AppVersion() override;
     std::string UpperCase(std::string_view text) override;
     bool FileExists(const std::string& path) override;
-    void StartProcess(const std::string& application, const std::string& commandLine) override;
+    void StartSelf(const std::string& argument) override;
+    bool TrayAvailable() override;
     void TrayAdd(std::string_view tip) override;
     void TrayDelete() override;
     void Quit() override;
@@ -103,7 +104,6 @@ class QtPlatform : public Platform {
     RulerWindow* ruler() const;
     DialogWindow* dialog() const;
     AboutWindow* about() const;
-    bool TrayReachable() const;
 
   private:
     QWidget* WidgetOf(FormId form) const;

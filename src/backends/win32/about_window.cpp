@@ -33,6 +33,16 @@ AboutControl AboutControlOf(ControlKind kind) {
     }
 }
 
+// As a dialog gives it the focus when it comes up.
+HWND DefaultButtonOf(HWND window) {
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if ((SendMessageW(child, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0) {
+            return child;
+        }
+    }
+    return window;
+}
+
 HFONT AboutFontOf(int controlId, const WindowFonts& fonts) {
     switch (controlId) {
         case kAboutLabel1:
@@ -94,12 +104,12 @@ void Win32Platform::RunModal(FormId form) {
         return;
     }
     // While it is up the program's other windows take no input.
-    for (HWND other : {ruler_, dialog_}) {
-        if (other != nullptr) {
+    for (HWND other : {ruler_, dialog_, about_}) {
+        if (other != nullptr && other != modal) {
             EnableWindow(other, FALSE);
         }
     }
-    ::SetFocus(GetDlgItem(modal, kAboutCommand1));
+    ::SetFocus(DefaultButtonOf(modal));
     MSG message;
     while (WindowOf(form) != nullptr && GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (!IsDialogMessageW(WindowOf(form), &message)) {
@@ -110,7 +120,7 @@ void Win32Platform::RunModal(FormId form) {
     if (message.message == WM_QUIT) {
         PostQuitMessage(static_cast<int>(message.wParam));  // leave it for the outer loop
     }
-    for (HWND other : {ruler_, dialog_}) {
+    for (HWND other : {ruler_, dialog_, about_}) {
         if (other != nullptr) {
             EnableWindow(other, TRUE);
         }

@@ -69,7 +69,8 @@ class Win32Platform : public Platform {
     Version AppVersion() override;
     std::string UpperCase(std::string_view text) override;
     bool FileExists(const std::string& path) override;
-    void StartProcess(const std::string& application, const std::string& commandLine) override;
+    void StartSelf(const std::string& argument) override;
+    bool TrayAvailable() override { return true; }
     void TrayAdd(std::string_view tip) override;
     void TrayDelete() override;
     void Quit() override;
