@@ -51,7 +51,7 @@ void Program::Start() {
 }
 
 void Program::MirrorWindows() {
-    mirror.Apply(form3.Captured() != PointerTarget::None);
+    mirror.Apply(Dragging());
 }
 
 WindowState& Program::WindowOf(FormId form) {

@@ -18,16 +18,18 @@ Mirror::Mirror(Platform& platform, std::vector<MirroredForm> forms)
     }
 }
 
+// A native call of a pass may raise an event whose handler asks for a pass again: the pass under way goes on
+// from where it is, and what the handler changed in a window it has passed comes with the next one.
 void Mirror::Apply(bool dragging) {
-    // A native call may raise an event whose handler mirrors again; what each pass sends is marked shown first.
-    const bool outer = std::exchange(applying_, true);
+    if (applying_) {
+        return;
+    }
+    applying_ = true;
     for (std::size_t i = 0; i < forms_.size(); ++i) {
         ApplyForm(forms_[i], shown_[i], dragging);
     }
-    applying_ = outer;
-    if (!outer) {
-        platform_.WindowsMirrored();
-    }
+    applying_ = false;
+    platform_.WindowsMirrored();
 }
 
 // A window the core unloaded goes; one it loaded is made, and asked for again at the next pass where the

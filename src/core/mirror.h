@@ -37,7 +37,8 @@ class Mirror {
     // during a drag, which rewrites the fields at every move, they wait: they are brought in line once the drag
     // ends, or at once when the window is shown, before it shows.
     void Apply(bool dragging);
-    // A pass is under way: what a native control reports now is the pass's own doing, not the user's.
+    // A pass is under way: what a native control reports now is the pass's own doing, not the user's, and a
+    // pass asked for meanwhile is this one.
     bool Applying() const { return applying_; }
     // The native control shows this text already, as the user typed it: it is not written back.
     void Typed(FormId form, int controlId, std::string_view text);

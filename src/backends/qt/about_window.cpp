@@ -78,8 +78,8 @@ AboutWindow::AboutWindow(QtPlatform& platform)
 }
 
 void AboutWindow::Close() {
-    Form7& about = platform_.program().form7;
-    platform_.Dispatch([&about] { about.Command1_Click(); });
+    Program& program = platform_.program();
+    platform_.Dispatch([&program] { program.Clicked(FormId::About, kAboutCommand1); });
 }
 
 // Esc is the box's cancel button, which is its only button.
@@ -89,13 +89,13 @@ void AboutWindow::reject() {
 
 void AboutWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    platform_.Dispatch([this] { platform_.program().Unload(FormId::About); });
+    platform_.Dispatch([this] { platform_.program().CloseRequested(FormId::About); });
 }
 
 void AboutWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        Form7& about = platform_.program().form7;
-        platform_.Dispatch([&about] { about.Form_Activate(); });
+        Program& program = platform_.program();
+        platform_.Dispatch([&program] { program.Activated(FormId::About); });
     }
     QDialog::changeEvent(event);
 }

@@ -23,10 +23,6 @@ namespace {
 constexpr double kDialogPoints = 8;
 constexpr double kButtonPoints = 8.25;
 
-TextBox& FieldOf(Form2& dialog, int id) {
-    return id == kText2 ? dialog.Text2 : dialog.Text1[static_cast<std::size_t>(id - kText1)];
-}
-
 }  // namespace
 
 DialogWindow::DialogWindow(QtPlatform& platform)
@@ -88,32 +84,15 @@ QWidget* DialogWindow::MakeField(int controlId, QWidget* parent) {
 
 QWidget* DialogWindow::MakeOption(int controlId, const QString& caption, QWidget* parent) {
     auto* option = new QRadioButton(caption, parent);
-    connect(option, &QRadioButton::clicked, this, [this, controlId] {
-        Form2& dialog = platform_.program().form2;
-        if (controlId >= kOption2) {
-            platform_.Dispatch([&dialog, controlId] { dialog.SelectOption2(controlId - kOption2); });
-        } else {
-            platform_.Dispatch([&dialog, controlId] { dialog.SelectOption1(controlId - kOption1); });
-        }
-    });
+    connect(option, &QRadioButton::clicked, this, [this, controlId] { Click(controlId); });
     return option;
 }
 
 QWidget* DialogWindow::MakeButton(int controlId, const QString& caption, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setFont(platform_.UiFont(kButtonPoints, true));
-    const bool apply = controlId == kCommand2;
-    button->setDefault(apply);
-    connect(button, &QPushButton::clicked, this, [this, apply] {
-        Form2& dialog = platform_.program().form2;
-        platform_.Dispatch([&dialog, apply] {
-            if (apply) {
-                dialog.Command2_Click();
-            } else {
-                dialog.Command1_Click();
-            }
-        });
-    });
+    button->setDefault(controlId == kCommand2);
+    connect(button, &QPushButton::clicked, this, [this, controlId] { Click(controlId); });
     return button;
 }
 
@@ -124,13 +103,8 @@ QWidget* DialogWindow::Control(int controlId) const {
 
 void DialogWindow::OnFieldEdited(int controlId, const QString& text) {
     Program& program = platform_.program();
-    if (program.mirror.Applying()) {
-        return;
-    }
-    std::string typed = text.toStdString();
-    program.mirror.Typed(FormId::Dialog, controlId, typed);
-    TextBox& field = FieldOf(program.form2, controlId);
-    platform_.Dispatch([&field, &typed] { field.SetText(typed); });
+    const std::string typed = text.toStdString();
+    platform_.Dispatch([&program, controlId, &typed] { program.FieldEdited(controlId, typed); });
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -158,15 +132,9 @@ bool DialogWindow::OnFieldKey(int controlId, QKeyEvent* event) {
     if (typed < 0) {
         return false;
     }
-    Form2& dialog = platform_.program().form2;
+    Program& program = platform_.program();
     Integer key = static_cast<Integer>(typed);
-    platform_.Dispatch([&] {
-        if (controlId == kText2) {
-            dialog.Text2_KeyPress(key);
-        } else {
-            dialog.Text1_KeyPress(controlId - kText1, key);
-        }
-    });
+    platform_.Dispatch([&] { program.FieldKeyPress(controlId, key); });
     if (key == 0) {
         return true;
     }
@@ -185,8 +153,8 @@ void DialogWindow::OnFieldLosingFocus(int controlId) {
     }
     validating_ = true;
     bool keep = false;
-    Form2& dialog = platform_.program().form2;
-    platform_.Dispatch([&] { dialog.Text1_Validate(controlId - kText1, keep); });
+    Program& program = platform_.program();
+    platform_.Dispatch([&] { program.FieldLeaving(controlId, keep); });
     if (keep) {
         // Also when the dialog is active again after the warning box, the field keeps the focus.
         lastFocus_ = controls_.at(controlId);
@@ -197,13 +165,17 @@ void DialogWindow::OnFieldLosingFocus(int controlId) {
 
 // Esc is the OK button, as the dialog was designed: it applies, then hides.
 void DialogWindow::reject() {
-    Form2& dialog = platform_.program().form2;
-    platform_.Dispatch([&dialog] { dialog.Command1_Click(); });
+    Click(kCommand1);
+}
+
+void DialogWindow::Click(int controlId) {
+    Program& program = platform_.program();
+    platform_.Dispatch([&program, controlId] { program.Clicked(FormId::Dialog, controlId); });
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    platform_.Dispatch([this] { platform_.program().Unload(FormId::Dialog); });
+    platform_.Dispatch([this] { platform_.program().CloseRequested(FormId::Dialog); });
 }
 
 // As a dialog does: the control that had the focus gets it back when the window is active again.

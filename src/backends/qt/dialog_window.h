@@ -36,6 +36,7 @@ class DialogWindow final : public QDialog {
     bool OnFieldKey(int controlId, QKeyEvent* event);
     void OnFieldLosingFocus(int controlId);
     void OnFieldEdited(int controlId, const QString& text);
+    void Click(int controlId);
 
     QtPlatform& platform_;
     std::map<int, QWidget*> controls_;

@@ -61,7 +61,7 @@ void QtPlatform::Attach(Program& program) {
     ruler_ = new RulerWindow(*this);
     const auto screenChanged = [this] {
         ReadScreenScale();
-        Dispatch([this] { program_->form3.Form_ScreenChanged(); });
+        Dispatch([this] { program_->ScreenChanged(); });
     };
     const auto follow = [this, screenChanged](QScreen* screen) {
         QObject::connect(screen, &QScreen::geometryChanged, ruler_, screenChanged);

@@ -130,7 +130,7 @@ void QtPlatform::TrayAdd(std::string_view tip) {
         tray_ = new QSystemTrayIcon(icon_);
         QObject::connect(tray_, &QSystemTrayIcon::activated, tray_, [this](QSystemTrayIcon::ActivationReason reason) {
             const TrayEvent event = TrayEventOf(reason);
-            Dispatch([this, event] { program_->form3.TrayIcon_Notify(event); });
+            Dispatch([this, event] { program_->TrayNotify(event); });
         });
     }
     tray_->setToolTip(Text(tip));

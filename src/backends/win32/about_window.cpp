@@ -129,16 +129,15 @@ void Win32Platform::RunModal(FormId form) {
 }
 
 LRESULT Win32Platform::OnAboutMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    Form7& about = program_->form7;
     switch (message) {
         case WM_ACTIVATE:
             if (LOWORD(wParam) != WA_INACTIVE) {
-                Dispatch([&about] { about.Form_Activate(); });
+                Dispatch([this] { program_->Activated(FormId::About); });
             }
             break;
         case WM_COMMAND:
             if (LOWORD(wParam) == kAboutCommand1 || LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-                Dispatch([&about] { about.Command1_Click(); });
+                Dispatch([this] { program_->Clicked(FormId::About, kAboutCommand1); });
                 return 0;
             }
             break;
@@ -147,7 +146,7 @@ LRESULT Win32Platform::OnAboutMessage(UINT message, WPARAM wParam, LPARAM lParam
                     *reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_CLOSE:
-            Dispatch([this] { program_->Unload(FormId::About); });
+            Dispatch([this] { program_->CloseRequested(FormId::About); });
             return 0;
         default:
             break;

@@ -180,15 +180,8 @@ Win32Platform::FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
 
 // The core's key filter sees every typed character first; false swallows it.
 bool Win32Platform::OnFieldChar(int controlId, WPARAM& character) {
-    Form2& dialog = program_->form2;
     Integer key = TypedKey(static_cast<unsigned>(character));
-    Dispatch([&] {
-        if (controlId == kText2) {
-            dialog.Text2_KeyPress(key);
-        } else {
-            dialog.Text1_KeyPress(controlId - kText1, key);
-        }
-    });
+    Dispatch([&] { program_->FieldKeyPress(controlId, key); });
     character = static_cast<WPARAM>(static_cast<unsigned short>(key));
     return key != 0;
 }
@@ -202,7 +195,7 @@ bool Win32Platform::MayLeaveField(HWND next) {
         return true;
     }
     bool keep = false;
-    Dispatch([&] { program_->form2.Text1_Validate(GetDlgCtrlID(field) - kText1, keep); });
+    Dispatch([&] { program_->FieldLeaving(GetDlgCtrlID(field), keep); });
     if (keep) {
         ::SetFocus(field);
     }
@@ -231,27 +224,17 @@ void Win32Platform::ShowApplyAsDefault() {
 
 // An edit of a field, a click on a button or an option, passed on to the core.
 void Win32Platform::OnDialogCommand(int id, int code, HWND control) {
-    Form2& dialog = program_->form2;
     const bool isOption = (id >= kOption1 && id < kOption1 + 6) || (id >= kOption2 && id < kOption2 + 2);
     if (code == EN_SETFOCUS || (code == BN_CLICKED && isOption)) {
         ShowApplyAsDefault();
     }
-    if (program_->mirror.Applying()) {
-        return;
-    }
     if (code == EN_CHANGE && IsNumberField(id)) {
-        std::string typed = Narrow(WindowText(control));
-        program_->mirror.Typed(FormId::Dialog, id, typed);
-        TextBox& field = id == kText2 ? dialog.Text2 : dialog.Text1[static_cast<std::size_t>(id - kText1)];
-        Dispatch([&field, &typed] { field.SetText(typed); });
-    } else if (code == BN_CLICKED && (id == kCommand2 || id == IDOK)) {
-        Dispatch([&dialog] { dialog.Command2_Click(); });
-    } else if (code == BN_CLICKED && (id == kCommand1 || id == IDCANCEL)) {
-        Dispatch([&dialog] { dialog.Command1_Click(); });
-    } else if (code == BN_CLICKED && id >= kOption1 && id < kOption1 + 6) {
-        Dispatch([&dialog, id] { dialog.SelectOption1(id - kOption1); });
-    } else if (code == BN_CLICKED && id >= kOption2 && id < kOption2 + 2) {
-        Dispatch([&dialog, id] { dialog.SelectOption2(id - kOption2); });
+        const std::string typed = Narrow(WindowText(control));
+        Dispatch([&] { program_->FieldEdited(id, typed); });
+    } else if (code == BN_CLICKED) {
+        // Enter and Esc, as the dialog manager reports them, are the Apply and OK buttons.
+        const int button = id == IDOK ? kCommand2 : id == IDCANCEL ? kCommand1 : id;
+        Dispatch([&] { program_->Clicked(FormId::Dialog, button); });
     }
 }
 
@@ -286,7 +269,7 @@ LRESULT Win32Platform::OnDialogMessage(UINT message, WPARAM wParam, LPARAM lPara
                     *reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_CLOSE:
-            Dispatch([this] { program_->Unload(FormId::Dialog); });
+            Dispatch([this] { program_->CloseRequested(FormId::Dialog); });
             return 0;
         default:
             break;

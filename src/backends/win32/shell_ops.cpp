@@ -195,7 +195,7 @@ LRESULT Win32Platform::OnOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam
         const TrayEvent event = mouseMessage == WM_LBUTTONDOWN   ? TrayEvent::LeftPress
                                 : mouseMessage == WM_RBUTTONDOWN ? TrayEvent::RightPress
                                                                  : TrayEvent::Other;
-        Dispatch([this, event] { program_->form3.TrayIcon_Notify(event); });
+        Dispatch([this, event] { program_->TrayNotify(event); });
         return 0;
     }
     // A taskbar that starts late or again knows no icon; without one a hidden ruler could not be reached again.
