@@ -67,6 +67,28 @@ TEST(MirrorTest, TheFirstPassMakesTheLoadedWindowsAndHandsOnTheirState) {
     EXPECT_EQ(r.platform.mirrorPasses, 1);
 }
 
+// A native call may raise an event whose handler asks for the windows to be brought in line again.
+TEST(MirrorTest, APassAskedForDuringAPassHandsOnNothingTwice) {
+    StartedRuler r;
+    int asked = 0;
+    r.platform.duringMirroredCall = [&r, &asked] {
+        ++asked;
+        r.program.MirrorWindows();
+    };
+    r.program.MirrorWindows();
+    const std::vector<std::string>& calls = r.platform.mirrored;
+    ASSERT_GT(asked, 1);
+    EXPECT_FALSE(r.program.mirror.Applying());
+    std::vector<std::string> sorted = calls;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "a call handed on twice";
+    EXPECT_EQ(r.platform.mirrorPasses, 1);
+    r.platform.duringMirroredCall = nullptr;
+    r.platform.mirrored.clear();
+    r.program.MirrorWindows();
+    EXPECT_THAT(r.platform.mirrored, IsEmpty()) << "the first pass left something out";
+}
+
 TEST(MirrorTest, AnUnchangedStateHandsOnNothing) {
     MirroredRuler r;
     EXPECT_THAT(r.Pass(), IsEmpty());

@@ -1,5 +1,7 @@
 #include "backends/fake/fake_platform.h"
 
+#include <utility>
+
 #include "core/screen_layout.h"
 
 namespace ortelo {
@@ -112,42 +114,49 @@ std::string FakePlatform::UpperCase(std::string_view text) {
     return upper;
 }
 
+void FakePlatform::Record(std::string call) {
+    mirrored.push_back(std::move(call));
+    if (duringMirroredCall) {
+        duringMirroredCall();
+    }
+}
+
 bool FakePlatform::MakeWindow(FormId form) {
-    mirrored.push_back("make " + NameOf(form));
+    Record("make " + NameOf(form));
     return !refusesWindow[static_cast<std::size_t>(form)];
 }
 
 void FakePlatform::DiscardWindow(FormId form) {
-    mirrored.push_back("discard " + NameOf(form));
+    Record("discard " + NameOf(form));
 }
 
 void FakePlatform::PlaceWindow(FormId form, const ScreenRect& place) {
-    mirrored.push_back("place " + NameOf(form) + " " + Number(place.left) + " " + Number(place.top) + " " +
-                       Number(place.width) + " " + Number(place.height));
+    Record("place " + NameOf(form) + " " + Number(place.left) + " " + Number(place.top) + " " + Number(place.width) +
+           " " + Number(place.height));
 }
 
 void FakePlatform::SetWindowShown(FormId form, bool shown) {
-    mirrored.push_back("shown " + NameOf(form) + (shown ? " 1" : " 0"));
+    Record("shown " + NameOf(form) + (shown ? " 1" : " 0"));
 }
 
 void FakePlatform::SetWindowEnabled(FormId form, bool enabled) {
-    mirrored.push_back("enabled " + NameOf(form) + (enabled ? " 1" : " 0"));
+    Record("enabled " + NameOf(form) + (enabled ? " 1" : " 0"));
 }
 
 void FakePlatform::SetWindowCaption(FormId form, std::string_view caption) {
-    mirrored.push_back("caption " + NameOf(form) + " " + std::string(caption));
+    Record("caption " + NameOf(form) + " " + std::string(caption));
 }
 
 void FakePlatform::SetControlText(FormId form, int controlId, std::string_view text) {
-    mirrored.push_back("text " + NameOf(form) + " " + std::to_string(controlId) + " " + std::string(text));
+    Record("text " + NameOf(form) + " " + std::to_string(controlId) + " " + std::string(text));
 }
 
 void FakePlatform::SetControlChecked(FormId form, int controlId, bool checked) {
-    mirrored.push_back("checked " + NameOf(form) + " " + std::to_string(controlId) + (checked ? " 1" : " 0"));
+    Record("checked " + NameOf(form) + " " + std::to_string(controlId) + (checked ? " 1" : " 0"));
 }
 
 void FakePlatform::SetControlEnabled(FormId form, int controlId, bool enabled) {
-    mirrored.push_back("enabled " + NameOf(form) + " " + std::to_string(controlId) + (enabled ? " 1" : " 0"));
+    Record("enabled " + NameOf(form) + " " + std::to_string(controlId) + (enabled ? " 1" : " 0"));
 }
 
 void FakePlatform::TrayAdd(std::string_view tip) {

@@ -150,7 +150,8 @@ class FakePlatform : public Platform {
     // "checked Dialog 1030 1", "enabled Dialog 1001 0", "shown Dialog 1", ...; and the passes that ended.
     std::vector<std::string> mirrored;
     int mirrorPasses = 0;
-    std::array<bool, 3> refusesWindow{};  // per FormId: MakeWindow fails
+    std::function<void()> duringMirroredCall;  // what a native event raised by each of them does
+    std::array<bool, 3> refusesWindow{};       // per FormId: MakeWindow fails
     bool trayAvailable = true;
     std::string trayTip;
     bool trayShown = false;
@@ -158,6 +159,9 @@ class FakePlatform : public Platform {
     std::vector<std::string> events;
     bool quit = false;
     FakeCanvas canvas;
+
+  private:
+    void Record(std::string call);
 };
 
 }  // namespace ortelo

@@ -18,9 +18,7 @@ constexpr double kTextPoints = 8.25;
 
 }  // namespace
 
-AboutWindow::AboutWindow(QtPlatform& platform)
-    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
-      platform_(platform) {
+AboutWindow::AboutWindow(QtPlatform& platform) : QDialog(nullptr, kBoxFlags), platform_(platform) {
     setWindowIcon(platform.Icon());
     setFont(platform.UiFont(kTextPoints));
     setFixedSize(platform.ToPixelsX(kForm7Width), platform.ToPixelsY(kForm7Height));

@@ -25,9 +25,7 @@ constexpr double kButtonPoints = 8.25;
 
 }  // namespace
 
-DialogWindow::DialogWindow(QtPlatform& platform)
-    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
-      platform_(platform) {
+DialogWindow::DialogWindow(QtPlatform& platform) : QDialog(nullptr, kBoxFlags), platform_(platform) {
     setWindowTitle(QString::fromUtf8(kForm2Caption));
     setWindowIcon(platform.Icon());
     setFont(platform.UiFont(kDialogPoints));

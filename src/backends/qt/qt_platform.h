@@ -30,6 +30,10 @@ class RulerWindow;
 class DialogWindow;
 class AboutWindow;
 
+// The dialog and the About box: a title bar with no buttons in it, off the taskbar, kept on top.
+constexpr Qt::WindowFlags kBoxFlags =
+    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint;
+
 class QtPlatform : public Platform {
   public:
     // The program's arguments after its name, as the application object left them.
