@@ -13,6 +13,16 @@ Long ToWindow(Long value, Long origin) {
 
 }  // namespace
 
+// As the core's window state becomes the window's place, so that the two always agree.
+WindowCover CoverOf(const ScreenRect& bounds, Single twipsPerPixelX, Single twipsPerPixelY) {
+    const auto pixels = [](Single twips, Single twipsPerPixel) {
+        return ToLong(twips / static_cast<double>(twipsPerPixel));
+    };
+    return {{pixels(bounds.left, twipsPerPixelX), pixels(bounds.top, twipsPerPixelY)},
+            pixels(bounds.width, twipsPerPixelX),
+            pixels(bounds.height, twipsPerPixelY)};
+}
+
 WindowShape ShapeOnWindow(const PointL (&corners)[4], PointL origin) {
     WindowShape shape;
     for (int i = 0; i < 4; ++i) {

@@ -19,6 +19,15 @@ struct WindowShape {
     Long bottom = 0;
 };
 
+// The window in pixels: it covers every monitor, from the top-left corner of the box that bounds them.
+struct WindowCover {
+    PointL origin;  // from the primary monitor's top-left corner
+    Long width = 0;
+    Long height = 0;
+};
+
+WindowCover CoverOf(const ScreenRect& bounds, Single twipsPerPixelX, Single twipsPerPixelY);
+
 // The corners, in pixels from the primary monitor's top-left corner, on a window whose top-left corner lies
 // at the origin, left of and above the primary's or on it. A corner far off in a huge ruler stays far off
 // instead of wrapping round.

@@ -19,9 +19,7 @@ constexpr double kTextPoints = 8.25;
 }  // namespace
 
 AboutWindow::AboutWindow(QtPlatform& platform) : QDialog(nullptr, kBoxFlags), platform_(platform) {
-    setWindowIcon(platform.Icon());
-    setFont(platform.UiFont(kTextPoints));
-    setFixedSize(platform.ToPixelsX(kForm7Width), platform.ToPixelsY(kForm7Height));
+    platform.DesignBox(*this, kTextPoints, kForm7Width, kForm7Height);
     // While it is up the program's other windows take no input.
     setWindowModality(Qt::ApplicationModal);
     for (const AboutControlLayout& control : kForm7Layout) {

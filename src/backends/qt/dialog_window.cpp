@@ -27,9 +27,7 @@ constexpr double kButtonPoints = 8.25;
 
 DialogWindow::DialogWindow(QtPlatform& platform) : QDialog(nullptr, kBoxFlags), platform_(platform) {
     setWindowTitle(QString::fromUtf8(kForm2Caption));
-    setWindowIcon(platform.Icon());
-    setFont(platform.UiFont(kDialogPoints));
-    setFixedSize(platform.ToPixelsX(kForm2Width), platform.ToPixelsY(kForm2Height));
+    platform.DesignBox(*this, kDialogPoints, kForm2Width, kForm2Height);
     Build();
 }
 

@@ -93,9 +93,9 @@ void QtPlatform::ReadScreenScale() {
     if (screens_.monitors.empty()) {
         screens_ = Platform::Screens();
     }
-    // As the core's window state becomes the window's place, so that the two always agree.
-    origin_ = {ToPixelsX(screens_.bounds.left), ToPixelsY(screens_.bounds.top)};
-    coverage_ = {ToPixelsX(screens_.bounds.width), ToPixelsY(screens_.bounds.height)};
+    const WindowCover cover = CoverOf(screens_.bounds, twipsPerPixelX_, twipsPerPixelY_);
+    origin_ = {cover.origin.x, cover.origin.y};
+    coverage_ = {cover.width, cover.height};
 }
 
 QFont QtPlatform::UiFont(double points, bool bold, bool underline) const {
@@ -104,6 +104,12 @@ QFont QtPlatform::UiFont(double points, bool bold, bool underline) const {
     font.setBold(bold);
     font.setUnderline(underline);
     return font;
+}
+
+void QtPlatform::DesignBox(QWidget& box, double points, Long width, Long height) const {
+    box.setWindowIcon(icon_);
+    box.setFont(UiFont(points));
+    box.setFixedSize(ToPixelsX(width), ToPixelsY(height));
 }
 
 int QtPlatform::ToPixelsX(double twips) const {

@@ -99,6 +99,8 @@ class QtPlatform : public Platform {
     const QIcon& Icon() const { return icon_; }
     // The fonts the windows were designed with, at their sizes in points, in the system's UI face.
     QFont UiFont(double points, bool bold = false, bool underline = false) const;
+    // A box as designed: the program's icon, the UI face at that size, the design's inner size in twips.
+    void DesignBox(QWidget& box, double points, Long width, Long height) const;
     // The ruler's face in the part `area` (pixels) of the window, where the shape lets it show.
     void PaintRuler(QPainter& painter, const QRect& area) const;
     // The monitors, their sizes or the pixel size changed.

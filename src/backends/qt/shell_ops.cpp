@@ -46,8 +46,7 @@ std::string QtPlatform::CommandLineArgument() {
 
 char QtPlatform::DecimalSeparator() {
     const QString point = QLocale::system().decimalPoint();
-    const char16_t first = point.isEmpty() ? u'.' : point.at(0).unicode();
-    return first > 0 && first < 128 ? static_cast<char>(first) : '.';
+    return DecimalSeparatorOf(point.isEmpty() ? 0 : point.at(0).unicode());
 }
 
 std::string QtPlatform::AppFolder() {

@@ -196,10 +196,10 @@ void Win32Platform::ReadScreenScale(UINT dpi) {
     if (screens_.monitors.empty()) {
         screens_ = Platform::Screens();
     }
-    // As the core's window state becomes the window's place, so that the two always agree.
-    origin_ = {ToPixels(screens_.bounds.left, twipsPerPixelX_), ToPixels(screens_.bounds.top, twipsPerPixelY_)};
-    coverageWidth_ = ToPixels(screens_.bounds.width, twipsPerPixelX_);
-    coverageHeight_ = ToPixels(screens_.bounds.height, twipsPerPixelY_);
+    const WindowCover cover = CoverOf(screens_.bounds, twipsPerPixelX_, twipsPerPixelY_);
+    origin_ = {cover.origin.x, cover.origin.y};
+    coverageWidth_ = cover.width;
+    coverageHeight_ = cover.height;
     canvas_.SetOrigin(origin_);
     // What the ruler window was given is in twips of the old pixel size: it is placed anew in the new ones.
     program_->mirror.ForgetPlace(FormId::Ruler);
@@ -238,7 +238,7 @@ Single Win32Platform::ScreenHeight() {
 char Win32Platform::DecimalSeparator() {
     wchar_t separator[4] = {};
     GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4);
-    return separator[0] > 0 && separator[0] < 128 ? static_cast<char>(separator[0]) : '.';
+    return DecimalSeparatorOf(separator[0]);
 }
 
 FrameExtent Win32Platform::FrameOf(FormId form) {
