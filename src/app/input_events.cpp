@@ -103,4 +103,8 @@ bool Program::Dragging() const {
     return form3.Captured() != PointerTarget::None;
 }
 
+const std::vector<LineControl>& Program::MarkLines() const {
+    return form3.Line1;
+}
+
 }  // namespace ortelo

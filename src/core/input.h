@@ -4,7 +4,9 @@
 // into these.
 
 #include <string_view>
+#include <vector>
 
+#include "core/forms.h"
 #include "core/numbers.h"
 #include "core/platform.h"
 
@@ -70,10 +72,11 @@ class Input {
     virtual void FieldEdited(int controlId, std::string_view text) = 0;
     virtual void FieldLeaving(int controlId, bool& keep) = 0;
 
-    // What a backend asks between events: the pointer shape at a point of the ruler window, and whether a drag
-    // holds the pointer until its last button is released.
+    // What a backend asks between events: the pointer shape at a point of the ruler window, whether a drag
+    // holds the pointer until its last button is released, and the mark lines the face shows over its record.
     virtual Cursor CursorAt(Single x, Single y) const = 0;
     virtual bool Dragging() const = 0;
+    virtual const std::vector<LineControl>& MarkLines() const = 0;
 
   protected:
     ~Input() = default;

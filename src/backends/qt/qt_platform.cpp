@@ -190,7 +190,7 @@ void QtPlatform::SetRulerShape(const PointL (&corners)[4]) {
 void QtPlatform::PaintRuler(QPainter& painter, const QRect& area) const {
     // The record counts from the primary monitor's top-left corner, the window from the box of every monitor.
     painter.translate(-origin_);
-    canvas_.Paint(painter, area.intersected(shapeBounds_).translated(origin_), program_->form3.Line1);
+    canvas_.Paint(painter, area.intersected(shapeBounds_).translated(origin_), program_->MarkLines());
 }
 
 void QtPlatform::SetFocus(FormId form, int controlId) {

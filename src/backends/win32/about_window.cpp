@@ -59,10 +59,9 @@ HFONT AboutFontOf(int controlId, const WindowFonts& fonts) {
 }  // namespace
 
 bool Win32Platform::CreateAboutWindow() {
-    const Form7& about = program_->form7;
     aboutFonts_ = WindowFonts(dpi_);
-    about_ = CreateWindowExW(kBoxExStyle, kAboutClass, L"", kBoxStyle, ToPixels(about.window.left, twipsPerPixelX_),
-                             ToPixels(about.window.top, twipsPerPixelY_), ToPixels(kForm7Width, twipsPerPixelX_),
+    // Placed and given its texts by the mirror, before it shows.
+    about_ = CreateWindowExW(kBoxExStyle, kAboutClass, L"", kBoxStyle, 0, 0, ToPixels(kForm7Width, twipsPerPixelX_),
                              ToPixels(kForm7Height, twipsPerPixelY_), dialog_ != nullptr ? dialog_ : owner_, nullptr,
                              instance_, this);
     if (about_ == nullptr) {

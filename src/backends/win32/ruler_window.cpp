@@ -52,7 +52,7 @@ LRESULT Win32Platform::OnRulerMessage(UINT message, WPARAM wParam, LPARAM lParam
             // The face of the state as it is now, not the last one drawn: a scale typed but not applied shows
             // when the window comes back. The handler changes no control, so nothing needs mirroring after it.
             program_->Paint();
-            canvas_.Paint(dc, shapeBounds_, program_->form3.Line1);
+            canvas_.Paint(dc, shapeBounds_, program_->MarkLines());
             EndPaint(ruler_, &paint);
             return 0;
         }
