@@ -199,6 +199,14 @@ void RulerUnderStress::Deliver(const Event& event) {
         default:
             break;
     }
+    // As a backend has the windows brought in line after every event: a second pass that finds more to hand
+    // on means the first one left it out.
+    FakePlatform& platform = running_->platform;
+    running_->program.MirrorWindows();
+    platform.mirrored.clear();
+    running_->program.MirrorWindows();
+    mirrorSettled_ = platform.mirrored.empty();
+    platform.mirrored.clear();
 }
 
 std::string RulerUnderStress::BrokenInvariant() const {
@@ -282,6 +290,10 @@ std::string RulerUnderStress::BrokenInvariant() const {
     if (angleInTurn_ && !(m.RulerAngle >= 0 && m.RulerAngle <= 360)) {
         broken << "angle: " << m.RulerAngle << " left 0..360";
         return broken.str();
+    }
+
+    if (!mirrorSettled_) {
+        return "mirror: a second pass after the event handed on more";
     }
 
     if (released_ && ruler.Captured() != PointerTarget::None) {

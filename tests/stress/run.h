@@ -47,6 +47,7 @@ class RulerUnderStress {
     bool resizeReleased_ = false;  // ... and it ended a drag of a length strip
     bool applied_ = false;         // the last event applied the fields
     bool angleInTurn_ = false;     // the angle and its snapshot lay in 0..360 before the last event, not typed
+    bool mirrorSettled_ = true;    // the windows were in line after one pass of the mirror
     int starts_ = 0;
 };
 
