@@ -63,9 +63,9 @@ void Program::Clicked(FormId form, int controlId) {
         form2.Command2_Click();
     } else if (controlId == kCommand1) {
         form2.Command1_Click();
-    } else if (controlId >= kOption1 && controlId < kOption1 + static_cast<int>(form2.Option1.size())) {
+    } else if (IsOption1(controlId)) {
         form2.SelectOption1(controlId - kOption1);
-    } else if (controlId >= kOption2 && controlId < kOption2 + static_cast<int>(form2.Option2.size())) {
+    } else if (IsOption2(controlId)) {
         form2.SelectOption2(controlId - kOption2);
     }
 }

@@ -32,6 +32,14 @@ constexpr bool IsNumberField(int id) {
     return (id >= kText1 && id < kText1 + 5) || id == kText2;
 }
 
+// The options: Option1(0..5), the units, and Option2(0..1), the mode.
+constexpr bool IsOption1(int id) {
+    return id >= kOption1 && id < kOption1 + 6;
+}
+constexpr bool IsOption2(int id) {
+    return id >= kOption2 && id < kOption2 + 2;
+}
+
 struct ControlLayout {
     ControlKind kind;
     int id;

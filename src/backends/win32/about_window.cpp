@@ -33,7 +33,8 @@ AboutControl AboutControlOf(ControlKind kind) {
     }
 }
 
-// As a dialog gives it the focus when it comes up.
+// The window's default button, which takes the focus when the box comes up, as a dialog's does; the window
+// itself where it has none.
 HWND DefaultButtonOf(HWND window) {
     for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         if ((SendMessageW(child, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0) {

@@ -224,8 +224,7 @@ void Win32Platform::ShowApplyAsDefault() {
 
 // An edit of a field, a click on a button or an option, passed on to the core.
 void Win32Platform::OnDialogCommand(int id, int code, HWND control) {
-    const bool isOption = (id >= kOption1 && id < kOption1 + 6) || (id >= kOption2 && id < kOption2 + 2);
-    if (code == EN_SETFOCUS || (code == BN_CLICKED && isOption)) {
+    if (code == EN_SETFOCUS || (code == BN_CLICKED && (IsOption1(id) || IsOption2(id)))) {
         ShowApplyAsDefault();
     }
     if (code == EN_CHANGE && IsNumberField(id)) {
