@@ -21,6 +21,7 @@ enum AboutControlId : int {
 };
 
 struct AboutControlLayout {
+    ControlKind kind;
     int id;
     Long left;
     Long top;
@@ -32,14 +33,14 @@ constexpr const char* kForm7OkCaption = "ОК";
 constexpr Long kForm7Width = 4695;
 constexpr Long kForm7Height = 2760;
 constexpr std::array<AboutControlLayout, 8> kForm7Layout = {{
-    {kAboutPicture1, 300, 300, 540, 540},
-    {kAboutLabel1, 1200, 300, 2910, 540},
-    {kAboutLabel4, 1200, 900, 2895, 195},
-    {kAboutLabel3, 1200, 1200, 2895, 195},
-    {kAboutLabel2, 1200, 1500, 555, 255},
-    {kAboutText1, 1800, 1500, 2295, 285},
-    {kAboutLine1, 120, 1920, 4440, 30},  // the etched separator from 120 to 4560
-    {kAboutCommand1, 1200, 2160, 2355, 435},
+    {ControlKind::Picture, kAboutPicture1, 300, 300, 540, 540},
+    {ControlKind::Label, kAboutLabel1, 1200, 300, 2910, 540},
+    {ControlKind::Label, kAboutLabel4, 1200, 900, 2895, 195},
+    {ControlKind::Label, kAboutLabel3, 1200, 1200, 2895, 195},
+    {ControlKind::Label, kAboutLabel2, 1200, 1500, 555, 255},
+    {ControlKind::TextBox, kAboutText1, 1800, 1500, 2295, 285},  // selectable, not editable
+    {ControlKind::Line, kAboutLine1, 120, 1920, 4440, 30},       // the etched separator from 120 to 4560
+    {ControlKind::Button, kAboutCommand1, 1200, 2160, 2355, 435},
 }};
 
 class Form7 {

@@ -2,15 +2,56 @@
 
 #include <algorithm>
 
+#include "dialog/form2_layout.h"
+
 namespace ortelo {
+
+namespace {
+
+// What the native windows show of the forms: the ruler only its window; the dialog its fields, their units and
+// its options; the About box its caption and texts.
+std::vector<MirroredForm> MirroredForms(const Form3& ruler, const Form2& dialog, const Form7& about) {
+    MirroredForm dialogForm{FormId::Dialog, &dialog.window, nullptr, {}};
+    for (std::size_t i = 0; i < dialog.Text1.size(); ++i) {
+        const int index = static_cast<int>(i);
+        dialogForm.controls.push_back({kText1 + index, &dialog.Text1[i].Text(), nullptr, &dialog.Text1[i].enabled});
+        dialogForm.controls.push_back({kLabel2 + index, &dialog.Label2[i].caption});
+    }
+    dialogForm.controls.push_back({kText2, &dialog.Text2.Text()});
+    for (std::size_t i = 0; i < dialog.Option1.size(); ++i) {
+        dialogForm.controls.push_back({kOption1 + static_cast<int>(i), nullptr, &dialog.Option1[i].value});
+    }
+    for (std::size_t i = 0; i < dialog.Option2.size(); ++i) {
+        dialogForm.controls.push_back({kOption2 + static_cast<int>(i), nullptr, &dialog.Option2[i].value});
+    }
+    const MirroredForm aboutForm{FormId::About,
+                                 &about.window,
+                                 &about.caption,
+                                 {{kAboutLabel1, &about.Label1.caption},
+                                  {kAboutLabel2, &about.Label2.caption},
+                                  {kAboutLabel3, &about.Label3.caption},
+                                  {kAboutLabel4, &about.Label4.caption},
+                                  {kAboutText1, &about.Text1.Text()}}};
+    return {{FormId::Ruler, &ruler.window, nullptr, {}}, std::move(dialogForm), aboutForm};
+}
+
+}  // namespace
 
 // The ruler and the dialog call each other; each keeps a reference to the other, taken before either is used.
 Program::Program(Platform& platformToUse)
-    : Session(platformToUse), form3(*this, form2), form2(*this, form3), form7(*this) {}
+    : Session(platformToUse),
+      form3(*this, form2),
+      form2(*this, form3),
+      form7(*this),
+      mirror(platformToUse, MirroredForms(form3, form2, form7)) {}
 
 void Program::Start() {
     Load(FormId::Ruler);
     form3.window.visible = true;
+}
+
+void Program::MirrorWindows() {
+    mirror.Apply(Dragging());
 }
 
 WindowState& Program::WindowOf(FormId form) {

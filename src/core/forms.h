@@ -12,6 +12,9 @@
 
 namespace ortelo {
 
+// The kinds of control a window's design table lays out.
+enum class ControlKind { Frame, Label, TextBox, Option, Button, Picture, Line };
+
 struct WindowState {
     bool loaded = false;
     bool visible = false;
@@ -76,12 +79,14 @@ struct LineControl {
     bool visible = false;
 };
 
-// A popup menu item; the caption "-" makes a separator. The click runs the item's command.
+// A popup menu item; the caption "-" makes a separator. The click runs the item's command. An item that hides
+// the ruler is enabled only where a notification area can show it again.
 struct MenuItem {
     std::string caption;
     bool checked = false;
     bool enabled = true;
     std::function<void()> click;
+    bool hidesRuler = false;
 };
 
 struct Menu {

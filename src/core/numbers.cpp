@@ -254,4 +254,8 @@ std::string InvariantNumberText(Single value) {
     return text;
 }
 
+char DecimalSeparatorOf(unsigned character) {
+    return character > 0 && character < 128 ? static_cast<char>(character) : '.';
+}
+
 }  // namespace ortelo

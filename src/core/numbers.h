@@ -40,6 +40,10 @@ bool FitsSingle(double value);
 // bits, gives an infinity, so that callers can tell it from a real number.
 double ParseLeadingNumber(std::string_view text);
 
+// The decimal separator of the user's regional settings, from the first character they give for it: a point
+// where that is none or not ASCII.
+char DecimalSeparatorOf(unsigned character);
+
 // The regional number text of a Single: at most 7 significant digits, the given decimal separator, a "0" before
 // it below 1, exponent form ("1.5E-05", "1E+20") only where plain digits cannot show the value.
 std::string NumberText(Single value, char decimalSeparator);

@@ -13,6 +13,19 @@ namespace ortelo {
 // The program's windows, in the order they can be loaded.
 enum class FormId { Ruler, Dialog, About };
 
+// Of what a backend keeps one of for each window, the form's.
+template <typename Window>
+Window& WindowOf(FormId form, Window& ruler, Window& dialog, Window& about) {
+    switch (form) {
+        case FormId::Ruler:
+            return ruler;
+        case FormId::Dialog:
+            return dialog;
+        default:
+            return about;
+    }
+}
+
 struct Menu;
 
 struct PointL {
@@ -106,6 +119,23 @@ class Platform {
 
     virtual Canvas& RulerCanvas() = 0;
 
+    // The operations the mirror (core/mirror.h) hands the core's window and control state on with, each only
+    // when that state changed. A loaded form gets its native window, hidden and not yet placed, with its controls
+    // as designed: false when the platform could not make it. An unloaded form's window goes.
+    virtual bool MakeWindow(FormId form) = 0;
+    virtual void DiscardWindow(FormId form) = 0;
+    // The window's client area at that place; the frame comes on top of it.
+    virtual void PlaceWindow(FormId form, const ScreenRect& place) = 0;
+    virtual void SetWindowShown(FormId form, bool shown) = 0;
+    virtual void SetWindowEnabled(FormId form, bool enabled) = 0;
+    virtual void SetWindowCaption(FormId form, std::string_view caption) = 0;
+    // A label of the dialog takes the size of its new caption.
+    virtual void SetControlText(FormId form, int controlId, std::string_view text) = 0;
+    virtual void SetControlChecked(FormId form, int controlId, bool checked) = 0;
+    virtual void SetControlEnabled(FormId form, int controlId, bool enabled) = 0;
+    // The windows are in line with the core's state again: what the platform put off until then may go now.
+    virtual void WindowsMirrored() {}
+
     // Moves the keyboard focus to a control of a shown window.
     virtual void SetFocus(FormId form, int controlId) = 0;
 
@@ -136,9 +166,12 @@ class Platform {
     virtual Version AppVersion() = 0;
     virtual std::string UpperCase(std::string_view text) = 0;
     virtual bool FileExists(const std::string& path) = 0;
-    // Starts an independent process of that program with that command line, shown and with the focus.
-    virtual void StartProcess(const std::string& application, const std::string& commandLine) = 0;
+    // Starts this program's own file again in an independent process, shown and with the focus, with that
+    // argument after its name.
+    virtual void StartSelf(const std::string& argument) = 0;
 
+    // A notification area is there to show a hidden ruler again from.
+    virtual bool TrayAvailable() = 0;
     // The notification-area icon with its tip.
     virtual void TrayAdd(std::string_view tip) = 0;
     virtual void TrayDelete() = 0;

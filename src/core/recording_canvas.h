@@ -2,12 +2,17 @@
 // A canvas that keeps the face as a list of drawing calls in twips, for a backend to replay onto its own back
 // buffer at paint time. The backends give the text metrics; the record is the same for all of them.
 
+#include <array>
 #include <string_view>
 #include <vector>
 
 #include "core/platform.h"
 
 namespace ortelo {
+
+// The pixel a coordinate in twips falls on, the nearest halves away from zero; far beyond the screen, a bound
+// the native drawing calls still draw right.
+int FacePixel(Single twips, Single twipsPerPixel);
 
 class RecordingCanvas : public Canvas {
   public:
@@ -23,14 +28,32 @@ class RecordingCanvas : public Canvas {
     void SetPenWidth(int pixels) override;
     void Line(Single x1, Single y1, Single x2, Single y2) override;
     void Print(Single x, Single y, std::string_view text) override;
+    Single TextWidth(std::string_view text) override;
+    Single TextHeight(std::string_view text) override;
 
   protected:
     RecordingCanvas();
 
     const std::vector<Call>& Calls() const { return calls_; }
+    // A new pixel size or label font. Labels are digits: their widths are measured once, not at every label of
+    // every move.
+    void SetMetrics(Single twipsPerPixelX,
+                    Single twipsPerPixelY,
+                    const std::array<int, 10>& digitWidths,
+                    int textHeight);
+    // The width in pixels of a text that is not all digits, in the label font.
+    virtual int MeasuredPixels(std::string_view text) const = 0;
+    int TextPixels(std::string_view text) const;
+    int TextHeightPixels() const { return textHeight_; }
+    int ToPixelsX(Single twips) const { return FacePixel(twips, twipsPerPixelX_); }
+    int ToPixelsY(Single twips) const { return FacePixel(twips, twipsPerPixelY_); }
 
   private:
     std::vector<Call> calls_;
+    Single twipsPerPixelX_ = 15;
+    Single twipsPerPixelY_ = 15;
+    std::array<int, 10> digitWidths_{};
+    int textHeight_ = 0;
 };
 
 }  // namespace ortelo

@@ -16,8 +16,7 @@ void Form2::MnuFileNew_Click() {
     if (!platform.FileExists(path)) {
         return;
     }
-    const std::string angle = InvariantNumberText(ToSingle(session_.m.SavedAngle - 90.0));
-    platform.StartProcess(path, "\"" + path + "\" " + angle);
+    platform.StartSelf(InvariantNumberText(ToSingle(session_.m.SavedAngle - 90.0)));
 }
 
 // The mode lives in four places kept in step: the menu's check marks, the dialog's option, the ruler's flag

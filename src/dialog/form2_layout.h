@@ -4,12 +4,11 @@
 
 #include <array>
 
+#include "core/forms.h"
 #include "core/numbers.h"
 #include "core/units.h"
 
 namespace ortelo {
-
-enum class ControlKind { Frame, Label, TextBox, Option, Button };
 
 // Control identifiers, shared by every backend and by the tests that read the dialog from outside.
 enum ControlId : int {
@@ -27,6 +26,19 @@ enum ControlId : int {
     kOption1 = 1030,  // Option1(0..5): units
     kOption2 = 1040,  // Option2(0..1): Move, Rotate
 };
+
+// The fields that take numbers: Text1(0..4) and the scale.
+constexpr bool IsNumberField(int id) {
+    return (id >= kText1 && id < kText1 + 5) || id == kText2;
+}
+
+// The options: Option1(0..5), the units, and Option2(0..1), the mode.
+constexpr bool IsOption1(int id) {
+    return id >= kOption1 && id < kOption1 + 6;
+}
+constexpr bool IsOption2(int id) {
+    return id >= kOption2 && id < kOption2 + 2;
+}
 
 struct ControlLayout {
     ControlKind kind;

@@ -17,6 +17,11 @@ MenuItem Separator() {
 }  // namespace
 
 void PopUpMenu(Platform& platform, FormId owner, Menu& menu) {
+    for (MenuItem& item : menu.items) {
+        if (item.hidesRuler) {
+            item.enabled = platform.TrayAvailable();
+        }
+    }
     const int chosen = platform.PopupMenu(owner, menu);
     if (chosen < 0 || chosen >= static_cast<int>(menu.items.size())) {
         return;
@@ -47,6 +52,7 @@ void Form2::BuildMenus() {
         Item("В&ыход", [this] { MnuFileExit_Click(); }),
     };
     MnuFile.items[kMnuFileMove].checked = true;
+    MnuFile.items[kMnuFileTray].hidesRuler = true;
 
     // The tray menu's Hide and Exit are the ruler menu's own commands.
     MnuTray.caption = "Трей";

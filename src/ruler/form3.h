@@ -26,9 +26,6 @@ constexpr int kCornerCount = 4;
 // Where a pointer event on the ruler window belongs: the window itself or one of the two length strips.
 enum class PointerTarget { None, Ruler, Image1, Image2 };
 
-// The pointer shapes the backend shows.
-enum class Cursor { Default, Rotate, SizeNorthSouth, SizeWestEast };
-
 class Form3 final : public RulerOperations {
   public:
     Form3(Session& session, Form2& dialog);

@@ -212,6 +212,14 @@ void RulerUnderStress::Deliver(const Event& event) {
         default:
             break;
     }
+    // As a backend has the windows brought in line after every event: a second pass that finds more to hand
+    // on means the first one left it out.
+    FakePlatform& platform = running_->platform;
+    running_->program.MirrorWindows();
+    platform.mirrored.clear();
+    running_->program.MirrorWindows();
+    mirrorSettled_ = platform.mirrored.empty();
+    platform.mirrored.clear();
 }
 
 std::string RulerUnderStress::BrokenInvariant() const {
@@ -315,6 +323,10 @@ std::string RulerUnderStress::BrokenInvariant() const {
         return broken.str();
     }
 
+    if (!mirrorSettled_) {
+        return "mirror: a second pass after the event handed on more";
+    }
+
     if (released_ && ruler.Captured() != PointerTarget::None) {
         return "capture: held with no button down";
     }
@@ -346,8 +358,7 @@ std::string RulerUnderStress::BrokenInvariant() const {
     }
 
     if (!running_->platform.started.empty()) {
-        const std::string& line = running_->platform.started.back().commandLine;
-        const std::string angle = line.substr(line.rfind(' ') + 1);
+        const std::string& angle = running_->platform.started.back();
         if (!FitsSingle(ParseLeadingNumber(angle))) {
             broken << "new ruler: the angle " << angle << " does not read back";
             return broken.str();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dialog/form2_layout.h"
+#include "dialog/menus.h"
 #include "started_ruler.h"
 
 namespace ortelo {
@@ -40,9 +41,7 @@ TEST(NewRulerTest, StartsTheProgramAgainAtRightAnglesToTheSettledAngle) {
         StartedRuler r(c.commandLine);
         r.dialog.MnuFileNew_Click();
         ASSERT_EQ(r.platform.started.size(), 1u) << c.commandLine;
-        EXPECT_EQ(r.platform.started[0].application, "C:\\Program Files\\Ortelo\\ORTELO.EXE");
-        EXPECT_EQ(r.platform.started[0].commandLine,
-                  std::string("\"C:\\Program Files\\Ortelo\\ORTELO.EXE\" ") + c.argument);
+        EXPECT_EQ(r.platform.started[0], c.argument);
     }
 }
 
@@ -51,18 +50,17 @@ TEST(NewRulerTest, UsesTheSnapshotNotAnUnappliedAngle) {
     r.dialog.Text1[4].SetText("45");
     r.dialog.MnuFileNew_Click();
     ASSERT_EQ(r.platform.started.size(), 1u);
-    EXPECT_EQ(r.platform.started[0].commandLine.substr(r.platform.started[0].commandLine.rfind(' ') + 1), "-90");
+    EXPECT_EQ(r.platform.started[0], "-90");
 }
 
-TEST(NewRulerTest, FolderWithBlanksAndShellCharactersIsPassedAsItIs) {
+TEST(NewRulerTest, FolderWithBlanksAndShellCharactersIsLookedUpAsItIs) {
     StartedRuler r;
     r.platform.appFolder = "D:\\a b & c ^ 100% (x)";
     r.platform.exeName = "ortelo";
     r.platform.existingFile = "D:\\a b & c ^ 100% (x)\\ORTELO.EXE";
     r.dialog.MnuFileNew_Click();
     ASSERT_EQ(r.platform.started.size(), 1u);
-    EXPECT_EQ(r.platform.started[0].application, r.platform.existingFile);
-    EXPECT_EQ(r.platform.started[0].commandLine, "\"" + r.platform.existingFile + "\" -90");
+    EXPECT_EQ(r.platform.started[0], "-90");
 }
 
 TEST(NewRulerTest, DoesNothingWhenTheProgramIsNotFoundUnderTheFormedPath) {
@@ -296,6 +294,18 @@ TEST(RulerMenuTest, EveryItemInEveryState) {
         EnterState(r, state);
         ExpectMenu(r.dialog.MnuFile, ruler, state);
         ExpectMenu(r.dialog.MnuTray, tray, state);
+    }
+}
+
+// Hidden with no notification area to show it again from, the ruler would be out of reach.
+TEST(MenusTest, HideIsEnabledInTheRulersMenuOnlyWhereANotificationAreaIs) {
+    for (const bool tray : {true, false}) {
+        StartedRuler r;
+        r.platform.trayAvailable = tray;
+        r.platform.menuAnswers = {kMnuFileTray};
+        PopUpMenu(r.platform, FormId::Ruler, r.dialog.MnuFile);
+        EXPECT_EQ(r.dialog.MnuFile.items[kMnuFileTray].enabled, tray);
+        EXPECT_EQ(r.ruler.FlagVisible, tray ? kFalse : kTrue) << "a disabled item does nothing";
     }
 }
 

@@ -213,5 +213,16 @@ TEST_F(CommaLocale, WritesEveryNumberAsInTheCLocale) {
     ExpectTexts();
 }
 
+// A separator the number texts cannot write as one byte is written as a point.
+TEST(DecimalSeparatorOfTest, TakesAnAsciiSeparatorAndAPointForAnyOther) {
+    const struct {
+        unsigned character;
+        char separator;
+    } cases[] = {{',', ','}, {'.', '.'}, {0, '.'}, {0x066B, '.'}, {0x00B7, '.'}, {127, 127}, {128, '.'}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(DecimalSeparatorOf(c.character), c.separator) << c.character;
+    }
+}
+
 }  // namespace
 }  // namespace ortelo

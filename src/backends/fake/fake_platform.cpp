@@ -1,8 +1,29 @@
 #include "backends/fake/fake_platform.h"
 
+#include <utility>
+
 #include "core/screen_layout.h"
 
 namespace ortelo {
+
+namespace {
+
+std::string NameOf(FormId form) {
+    switch (form) {
+        case FormId::Ruler:
+            return "Ruler";
+        case FormId::Dialog:
+            return "Dialog";
+        default:
+            return "About";
+    }
+}
+
+std::string Number(Single value) {
+    return std::to_string(static_cast<long long>(value));
+}
+
+}  // namespace
 
 void FakeCanvas::Clear() {
     ++clears;
@@ -91,6 +112,51 @@ std::string FakePlatform::UpperCase(std::string_view text) {
         }
     }
     return upper;
+}
+
+void FakePlatform::Record(std::string call) {
+    mirrored.push_back(std::move(call));
+    if (duringMirroredCall) {
+        duringMirroredCall();
+    }
+}
+
+bool FakePlatform::MakeWindow(FormId form) {
+    Record("make " + NameOf(form));
+    return !refusesWindow[static_cast<std::size_t>(form)];
+}
+
+void FakePlatform::DiscardWindow(FormId form) {
+    Record("discard " + NameOf(form));
+}
+
+void FakePlatform::PlaceWindow(FormId form, const ScreenRect& place) {
+    Record("place " + NameOf(form) + " " + Number(place.left) + " " + Number(place.top) + " " + Number(place.width) +
+           " " + Number(place.height));
+}
+
+void FakePlatform::SetWindowShown(FormId form, bool shown) {
+    Record("shown " + NameOf(form) + (shown ? " 1" : " 0"));
+}
+
+void FakePlatform::SetWindowEnabled(FormId form, bool enabled) {
+    Record("enabled " + NameOf(form) + (enabled ? " 1" : " 0"));
+}
+
+void FakePlatform::SetWindowCaption(FormId form, std::string_view caption) {
+    Record("caption " + NameOf(form) + " " + std::string(caption));
+}
+
+void FakePlatform::SetControlText(FormId form, int controlId, std::string_view text) {
+    Record("text " + NameOf(form) + " " + std::to_string(controlId) + " " + std::string(text));
+}
+
+void FakePlatform::SetControlChecked(FormId form, int controlId, bool checked) {
+    Record("checked " + NameOf(form) + " " + std::to_string(controlId) + (checked ? " 1" : " 0"));
+}
+
+void FakePlatform::SetControlEnabled(FormId form, int controlId, bool enabled) {
+    Record("enabled " + NameOf(form) + " " + std::to_string(controlId) + (enabled ? " 1" : " 0"));
 }
 
 void FakePlatform::TrayAdd(std::string_view tip) {

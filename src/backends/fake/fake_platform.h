@@ -92,9 +92,18 @@ class FakePlatform : public Platform {
     Version AppVersion() override { return {2, 3, 0}; }
     std::string UpperCase(std::string_view text) override;
     bool FileExists(const std::string& path) override { return path == existingFile; }
-    void StartProcess(const std::string& application, const std::string& commandLine) override {
-        started.push_back({application, commandLine});
-    }
+    void StartSelf(const std::string& argument) override { started.push_back(argument); }
+    bool MakeWindow(FormId form) override;
+    void DiscardWindow(FormId form) override;
+    void PlaceWindow(FormId form, const ScreenRect& place) override;
+    void SetWindowShown(FormId form, bool shown) override;
+    void SetWindowEnabled(FormId form, bool enabled) override;
+    void SetWindowCaption(FormId form, std::string_view caption) override;
+    void SetControlText(FormId form, int controlId, std::string_view text) override;
+    void SetControlChecked(FormId form, int controlId, bool checked) override;
+    void SetControlEnabled(FormId form, int controlId, bool enabled) override;
+    void WindowsMirrored() override { ++mirrorPasses; }
+    bool TrayAvailable() override { return trayAvailable; }
     void TrayAdd(std::string_view tip) override;
     void TrayDelete() override;
     void Quit() override {
@@ -127,11 +136,7 @@ class FakePlatform : public Platform {
     std::vector<FormId> activated;
     std::vector<FormId> modals;
     std::vector<std::string> warnings;
-    struct Started {
-        std::string application;
-        std::string commandLine;
-    };
-    std::vector<Started> started;
+    std::vector<std::string> started;  // the argument of each process started
     std::array<PointL, 4> shape{};
     int shapeCount = 0;
     std::vector<FormId> topmost;
@@ -141,12 +146,22 @@ class FakePlatform : public Platform {
         int controlId;
     };
     std::vector<Focus> focus;
+    // The mirror's calls in order, one a line: "make About", "place Ruler 0 0 28800 16200", "text Dialog 1000 12",
+    // "checked Dialog 1030 1", "enabled Dialog 1001 0", "shown Dialog 1", ...; and the passes that ended.
+    std::vector<std::string> mirrored;
+    int mirrorPasses = 0;
+    std::function<void()> duringMirroredCall;  // what a native event raised by each of them does
+    std::array<bool, 3> refusesWindow{};       // per FormId: MakeWindow fails
+    bool trayAvailable = true;
     std::string trayTip;
     bool trayShown = false;
     // The order of the lifecycle calls that matter at start and exit: "tray+", "tray-", "quit".
     std::vector<std::string> events;
     bool quit = false;
     FakeCanvas canvas;
+
+  private:
+    void Record(std::string call);
 };
 
 }  // namespace ortelo

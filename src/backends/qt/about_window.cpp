@@ -16,51 +16,34 @@ namespace {
 constexpr double kTitlePoints = 9.75;
 constexpr double kTextPoints = 8.25;
 
-QString Text(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 }  // namespace
 
-AboutWindow::AboutWindow(QtPlatform& platform)
-    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
-      platform_(platform) {
-    const Form7& about = platform.program().form7;
-    setWindowTitle(Text(about.caption));
-    setWindowIcon(platform.Icon());
-    setFont(platform.UiFont(kTextPoints));
-    setFixedSize(platform.ToPixelsX(kForm7Width), platform.ToPixelsY(kForm7Height));
+AboutWindow::AboutWindow(QtPlatform& platform) : QDialog(nullptr, kBoxFlags), platform_(platform) {
+    platform.DesignBox(*this, kTextPoints, kForm7Width, kForm7Height);
     // While it is up the program's other windows take no input.
     setWindowModality(Qt::ApplicationModal);
     for (const AboutControlLayout& control : kForm7Layout) {
         QWidget* widget = nullptr;
-        switch (control.id) {
-            case kAboutPicture1: {
+        switch (control.kind) {
+            case ControlKind::Picture: {
                 auto* picture = new QLabel(this);
                 picture->setPixmap(platform.Icon().pixmap(32, 32));
                 widget = picture;
                 break;
             }
-            case kAboutLabel1: {
-                auto* title = new QLabel(Text(about.Label1.caption), this);
-                title->setFont(platform.UiFont(kTitlePoints, true));
-                title->setWordWrap(true);
-                title->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-                widget = title;
+            case ControlKind::Label: {
+                auto* label = new QLabel(this);
+                if (control.id == kAboutLabel1) {
+                    label->setFont(platform.UiFont(kTitlePoints, true));
+                    label->setWordWrap(true);
+                    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                }
+                widget = label;
                 break;
             }
-            case kAboutLabel2:
-                widget = new QLabel(Text(about.Label2.caption), this);
-                break;
-            case kAboutLabel3:
-                widget = new QLabel(Text(about.Label3.caption), this);
-                break;
-            case kAboutLabel4:
-                widget = new QLabel(Text(about.Label4.caption), this);
-                break;
-            case kAboutText1: {
+            case ControlKind::TextBox: {
                 // Selectable and copyable, not editable, on the window's own background.
-                auto* address = new QLineEdit(Text(about.Text1.Text()), this);
+                auto* address = new QLineEdit(this);
                 address->setReadOnly(true);
                 address->setFrame(false);
                 address->setFont(platform.UiFont(kTextPoints, false, true));
@@ -68,7 +51,7 @@ AboutWindow::AboutWindow(QtPlatform& platform)
                 widget = address;
                 break;
             }
-            case kAboutLine1: {
+            case ControlKind::Line: {
                 auto* line = new QFrame(this);
                 line->setFrameShape(QFrame::HLine);
                 line->setFrameShadow(QFrame::Sunken);
@@ -91,8 +74,8 @@ AboutWindow::AboutWindow(QtPlatform& platform)
 }
 
 void AboutWindow::Close() {
-    Form7& about = platform_.program().form7;
-    platform_.Dispatch([&about] { about.Command1_Click(); });
+    Program& program = platform_.program();
+    platform_.Dispatch([&program] { program.Clicked(FormId::About, kAboutCommand1); });
 }
 
 // Esc is the box's cancel button, which is its only button.
@@ -102,13 +85,13 @@ void AboutWindow::reject() {
 
 void AboutWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    platform_.Dispatch([this] { platform_.program().Unload(FormId::About); });
+    platform_.Dispatch([this] { platform_.program().CloseRequested(FormId::About); });
 }
 
 void AboutWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        Form7& about = platform_.program().form7;
-        platform_.Dispatch([&about] { about.Form_Activate(); });
+        Program& program = platform_.program();
+        platform_.Dispatch([&program] { program.Activated(FormId::About); });
     }
     QDialog::changeEvent(event);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The About box: made from the core's texts each time it is loaded, shown modal, destroyed when unloaded.
+// The About box: made each time it is loaded, its texts handed on by the core, shown modal, destroyed when
+// unloaded.
 
 #include <QDialog>
 

@@ -23,23 +23,11 @@ namespace {
 constexpr double kDialogPoints = 8;
 constexpr double kButtonPoints = 8.25;
 
-bool IsNumberField(int id) {
-    return (id >= kText1 && id < kText1 + 5) || id == kText2;
-}
-
-TextBox& FieldOf(Form2& dialog, int id) {
-    return id == kText2 ? dialog.Text2 : dialog.Text1[static_cast<std::size_t>(id - kText1)];
-}
-
 }  // namespace
 
-DialogWindow::DialogWindow(QtPlatform& platform)
-    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
-      platform_(platform) {
+DialogWindow::DialogWindow(QtPlatform& platform) : QDialog(nullptr, kBoxFlags), platform_(platform) {
     setWindowTitle(QString::fromUtf8(kForm2Caption));
-    setWindowIcon(platform.Icon());
-    setFont(platform.UiFont(kDialogPoints));
-    setFixedSize(platform.ToPixelsX(kForm2Width), platform.ToPixelsY(kForm2Height));
+    platform.DesignBox(*this, kDialogPoints, kForm2Width, kForm2Height);
     Build();
 }
 
@@ -56,6 +44,8 @@ void DialogWindow::Build() {
                 widget = new QGroupBox(caption.trimmed(), parent);
                 break;
             case ControlKind::Label:
+            case ControlKind::Picture:  // the dialog has neither a picture nor a line
+            case ControlKind::Line:
                 widget = new QLabel(caption, parent);
                 break;
             case ControlKind::TextBox:
@@ -90,32 +80,15 @@ QWidget* DialogWindow::MakeField(int controlId, QWidget* parent) {
 
 QWidget* DialogWindow::MakeOption(int controlId, const QString& caption, QWidget* parent) {
     auto* option = new QRadioButton(caption, parent);
-    connect(option, &QRadioButton::clicked, this, [this, controlId] {
-        Form2& dialog = platform_.program().form2;
-        if (controlId >= kOption2) {
-            platform_.Dispatch([&dialog, controlId] { dialog.SelectOption2(controlId - kOption2); });
-        } else {
-            platform_.Dispatch([&dialog, controlId] { dialog.SelectOption1(controlId - kOption1); });
-        }
-    });
+    connect(option, &QRadioButton::clicked, this, [this, controlId] { Click(controlId); });
     return option;
 }
 
 QWidget* DialogWindow::MakeButton(int controlId, const QString& caption, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setFont(platform_.UiFont(kButtonPoints, true));
-    const bool apply = controlId == kCommand2;
-    button->setDefault(apply);
-    connect(button, &QPushButton::clicked, this, [this, apply] {
-        Form2& dialog = platform_.program().form2;
-        platform_.Dispatch([&dialog, apply] {
-            if (apply) {
-                dialog.Command2_Click();
-            } else {
-                dialog.Command1_Click();
-            }
-        });
-    });
+    button->setDefault(controlId == kCommand2);
+    connect(button, &QPushButton::clicked, this, [this, controlId] { Click(controlId); });
     return button;
 }
 
@@ -124,56 +97,10 @@ QWidget* DialogWindow::Control(int controlId) const {
     return found == controls_.end() ? nullptr : found->second;
 }
 
-void DialogWindow::SyncText(int controlId, const std::string& text) {
-    std::string& mirrored = mirroredTexts_[controlId];
-    if (mirrored == text) {
-        return;
-    }
-    mirrored = text;
-    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    QWidget* control = controls_.at(controlId);
-    if (auto* field = qobject_cast<QLineEdit*>(control)) {
-        field->setText(shown);
-    } else if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->setText(shown);
-        label->resize(QFontMetrics(label->font()).horizontalAdvance(shown), label->height());
-    }
-}
-
-void DialogWindow::Sync() {
-    Form2& dialog = platform_.program().form2;
-    for (int i = 0; i < 5; ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        SyncText(kText1 + i, dialog.Text1[index].Text());
-        SyncText(kLabel2 + i, dialog.Label2[index].caption);
-        QWidget* field = controls_.at(kText1 + i);
-        if (field->isEnabled() != dialog.Text1[index].enabled) {
-            field->setEnabled(dialog.Text1[index].enabled);
-        }
-    }
-    SyncText(kText2, dialog.Text2.Text());
-    const auto syncCheck = [this](int id, bool checked) {
-        auto* option = static_cast<QRadioButton*>(controls_.at(id));
-        if (option->isChecked() != checked) {
-            option->setChecked(checked);
-        }
-    };
-    for (std::size_t i = 0; i < dialog.Option1.size(); ++i) {
-        syncCheck(kOption1 + static_cast<int>(i), dialog.Option1[i].value);
-    }
-    for (std::size_t i = 0; i < dialog.Option2.size(); ++i) {
-        syncCheck(kOption2 + static_cast<int>(i), dialog.Option2[i].value);
-    }
-}
-
 void DialogWindow::OnFieldEdited(int controlId, const QString& text) {
-    if (platform_.syncing()) {
-        return;
-    }
-    std::string typed = text.toStdString();
-    mirroredTexts_[controlId] = typed;
-    TextBox& field = FieldOf(platform_.program().form2, controlId);
-    platform_.Dispatch([&field, &typed] { field.SetText(typed); });
+    Program& program = platform_.program();
+    const std::string typed = text.toStdString();
+    platform_.Dispatch([&program, controlId, &typed] { program.FieldEdited(controlId, typed); });
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -201,15 +128,9 @@ bool DialogWindow::OnFieldKey(int controlId, QKeyEvent* event) {
     if (typed < 0) {
         return false;
     }
-    Form2& dialog = platform_.program().form2;
+    Program& program = platform_.program();
     Integer key = static_cast<Integer>(typed);
-    platform_.Dispatch([&] {
-        if (controlId == kText2) {
-            dialog.Text2_KeyPress(key);
-        } else {
-            dialog.Text1_KeyPress(controlId - kText1, key);
-        }
-    });
+    platform_.Dispatch([&] { program.FieldKeyPress(controlId, key); });
     if (key == 0) {
         return true;
     }
@@ -228,8 +149,8 @@ void DialogWindow::OnFieldLosingFocus(int controlId) {
     }
     validating_ = true;
     bool keep = false;
-    Form2& dialog = platform_.program().form2;
-    platform_.Dispatch([&] { dialog.Text1_Validate(controlId - kText1, keep); });
+    Program& program = platform_.program();
+    platform_.Dispatch([&] { program.FieldLeaving(controlId, keep); });
     if (keep) {
         // Also when the dialog is active again after the warning box, the field keeps the focus.
         lastFocus_ = controls_.at(controlId);
@@ -240,13 +161,17 @@ void DialogWindow::OnFieldLosingFocus(int controlId) {
 
 // Esc is the OK button, as the dialog was designed: it applies, then hides.
 void DialogWindow::reject() {
-    Form2& dialog = platform_.program().form2;
-    platform_.Dispatch([&dialog] { dialog.Command1_Click(); });
+    Click(kCommand1);
+}
+
+void DialogWindow::Click(int controlId) {
+    Program& program = platform_.program();
+    platform_.Dispatch([&program, controlId] { program.Clicked(FormId::Dialog, controlId); });
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    platform_.Dispatch([this] { platform_.program().Unload(FormId::Dialog); });
+    platform_.Dispatch([this] { platform_.program().CloseRequested(FormId::Dialog); });
 }
 
 // As a dialog does: the control that had the focus gets it back when the window is active again.

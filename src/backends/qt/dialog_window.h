@@ -1,12 +1,11 @@
 #pragma once
-// The parameters dialog: its controls from the design table, the mirroring of the core's control state into
-// them, and the user's edits, keys and clicks back into the core.
+// The parameters dialog: its controls from the design table, and the user's edits, keys and clicks back into
+// the core.
 
 #include <QDialog>
 
 #include <array>
 #include <map>
-#include <string>
 
 class QLineEdit;
 class QLabel;
@@ -20,8 +19,6 @@ class DialogWindow final : public QDialog {
   public:
     explicit DialogWindow(QtPlatform& platform);
 
-    // Brings the controls in line with the core's state; only what changed is passed on.
-    void Sync();
     // The control of that identifier of the design table, or nullptr.
     QWidget* Control(int controlId) const;
 
@@ -39,11 +36,10 @@ class DialogWindow final : public QDialog {
     bool OnFieldKey(int controlId, QKeyEvent* event);
     void OnFieldLosingFocus(int controlId);
     void OnFieldEdited(int controlId, const QString& text);
-    void SyncText(int controlId, const std::string& text);
+    void Click(int controlId);
 
     QtPlatform& platform_;
     std::map<int, QWidget*> controls_;
-    std::map<int, std::string> mirroredTexts_;
     QWidget* lastFocus_ = nullptr;  // the control that had the focus when the dialog was last deactivated
     bool validating_ = false;
 };

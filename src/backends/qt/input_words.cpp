@@ -83,8 +83,7 @@ int TypedCharacterOf(int qtKey, const QString& text) {
     if (text.isEmpty()) {
         return -1;
     }
-    const char16_t first = text.at(0).unicode();
-    return first > 0x7FFF ? 0x7FFF : first;
+    return TypedKey(text.at(0).unicode());
 }
 
 }  // namespace ortelo::qt

@@ -7,8 +7,7 @@
 #include <QString>
 #include <QTransform>
 
-#include <algorithm>
-#include <cmath>
+#include <array>
 
 namespace ortelo::qt {
 
@@ -17,60 +16,21 @@ namespace {
 const QColor kMarkColour(255, 0, 0);
 constexpr std::size_t kLabelsKept = 1024;
 
-int ClampToInt(double value) {
-    // Qt takes int coordinates and misdraws far beyond the screen; nothing out there can show anyway.
-    constexpr double kFar = 1 << 26;
-    if (!(value > -kFar)) {
-        return static_cast<int>(-kFar);
-    }
-    if (!(value < kFar)) {
-        return static_cast<int>(kFar);
-    }
-    return static_cast<int>(std::lround(value));
-}
-
 }  // namespace
 
 void QtCanvas::SetScale(Single twipsPerPixelX, Single twipsPerPixelY, const QFont& font) {
-    twipsPerPixelX_ = twipsPerPixelX;
-    twipsPerPixelY_ = twipsPerPixelY;
     font_ = font;
     const QFontMetrics metrics(font_);
-    // Labels are digits: their widths are measured once, not at every label of every move.
+    std::array<int, 10> digitWidths{};
     for (int digit = 0; digit < 10; ++digit) {
-        digitWidths_[static_cast<std::size_t>(digit)] = metrics.horizontalAdvance(QChar(u'0' + digit));
+        digitWidths[static_cast<std::size_t>(digit)] = metrics.horizontalAdvance(QChar(u'0' + digit));
     }
-    textHeight_ = metrics.height();
+    SetMetrics(twipsPerPixelX, twipsPerPixelY, digitWidths, metrics.height());
     labels_.clear();  // laid out for the font they were drawn in
 }
 
-Single QtCanvas::TextWidth(std::string_view text) {
-    int pixels = 0;
-    bool digitsOnly = true;
-    for (char ch : text) {
-        if (ch < '0' || ch > '9') {
-            digitsOnly = false;
-            break;
-        }
-        pixels += digitWidths_[static_cast<std::size_t>(ch - '0')];
-    }
-    if (!digitsOnly) {
-        pixels =
-            QFontMetrics(font_).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    }
-    return ToSingle(static_cast<double>(pixels) * twipsPerPixelX_);
-}
-
-Single QtCanvas::TextHeight(std::string_view) {
-    return ToSingle(static_cast<double>(textHeight_) * twipsPerPixelY_);
-}
-
-int QtCanvas::ToPixelsX(Single twips) const {
-    return ClampToInt(twips / static_cast<double>(twipsPerPixelX_));
-}
-
-int QtCanvas::ToPixelsY(Single twips) const {
-    return ClampToInt(twips / static_cast<double>(twipsPerPixelY_));
+int QtCanvas::MeasuredPixels(std::string_view text) const {
+    return QFontMetrics(font_).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 const QStaticText& QtCanvas::Label(const Call& call) const {

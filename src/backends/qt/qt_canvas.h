@@ -9,7 +9,6 @@
 #include <QRect>
 #include <QStaticText>
 
-#include <array>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,9 +21,6 @@ namespace ortelo::qt {
 
 class QtCanvas : public RecordingCanvas {
   public:
-    Single TextWidth(std::string_view text) override;
-    Single TextHeight(std::string_view text) override;
-
     // A new pixel size or font: the label metrics are measured again.
     void SetScale(Single twipsPerPixelX, Single twipsPerPixelY, const QFont& font);
 
@@ -32,17 +28,12 @@ class QtCanvas : public RecordingCanvas {
     void Paint(QPainter& painter, const QRect& area, const std::vector<LineControl>& marks) const;
 
   private:
+    int MeasuredPixels(std::string_view text) const override;
     // The label's text laid out once for the font, for every later paint: a move paints every label again.
     const QStaticText& Label(const Call& call) const;
-    int ToPixelsX(Single twips) const;
-    int ToPixelsY(Single twips) const;
 
     mutable std::unordered_map<std::string, QStaticText> labels_;
-    Single twipsPerPixelX_ = 15;
-    Single twipsPerPixelY_ = 15;
     QFont font_;
-    std::array<int, 10> digitWidths_{};
-    int textHeight_ = 0;
 };
 
 }  // namespace ortelo::qt

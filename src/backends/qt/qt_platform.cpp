@@ -1,16 +1,17 @@
 #include "backends/qt/qt_platform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPolygon>
 #include <QRegion>
 #include <QScreen>
 #include <QSystemTrayIcon>
-
-#include <algorithm>
-#include <cstdint>
 
 #include "app/program.h"
 #include "backends/qt/about_window.h"
@@ -20,19 +21,13 @@
 #include "backends/qt/screens.h"
 #include "backends/qt/taskbar_hints.h"
 #include "core/units.h"
+#include "core/window_shape.h"
 
 namespace ortelo::qt {
 
 namespace {
 
-constexpr int kOutlineReach = 2;  // pixels a 2-pixel outline can stand beyond the shape's corners
 constexpr double kLabelPoints = 8;
-
-// From the primary monitor's top-left to the window's, which lies left of and above it or on it; a corner far
-// off in a huge ruler stays far off instead of wrapping round.
-int ToWindow(Long value, int origin) {
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) - origin, INT32_MIN, INT32_MAX));
-}
 
 int ToInt(double pixels) {
     return ToLong(pixels);
@@ -64,10 +59,9 @@ QtPlatform::~QtPlatform() {
 void QtPlatform::Attach(Program& program) {
     program_ = &program;
     ruler_ = new RulerWindow(*this);
-    dialog_ = new DialogWindow(*this);
     const auto screenChanged = [this] {
         ReadScreenScale();
-        Dispatch([this] { program_->form3.Form_ScreenChanged(); });
+        Dispatch([this] { program_->ScreenChanged(); });
     };
     const auto follow = [this, screenChanged](QScreen* screen) {
         QObject::connect(screen, &QScreen::geometryChanged, ruler_, screenChanged);
@@ -99,9 +93,9 @@ void QtPlatform::ReadScreenScale() {
     if (screens_.monitors.empty()) {
         screens_ = Platform::Screens();
     }
-    // As the core's window state becomes the window's place, so that the two always agree.
-    origin_ = {ToPixelsX(screens_.bounds.left), ToPixelsY(screens_.bounds.top)};
-    coverage_ = {ToPixelsX(screens_.bounds.width), ToPixelsY(screens_.bounds.height)};
+    const WindowCover cover = CoverOf(screens_.bounds, twipsPerPixelX_, twipsPerPixelY_);
+    origin_ = {cover.origin.x, cover.origin.y};
+    coverage_ = {cover.width, cover.height};
 }
 
 QFont QtPlatform::UiFont(double points, bool bold, bool underline) const {
@@ -110,6 +104,12 @@ QFont QtPlatform::UiFont(double points, bool bold, bool underline) const {
     font.setBold(bold);
     font.setUnderline(underline);
     return font;
+}
+
+void QtPlatform::DesignBox(QWidget& box, double points, Long width, Long height) const {
+    box.setWindowIcon(icon_);
+    box.setFont(UiFont(points));
+    box.setFixedSize(ToPixelsX(width), ToPixelsY(height));
 }
 
 int QtPlatform::ToPixelsX(double twips) const {
@@ -121,14 +121,19 @@ int QtPlatform::ToPixelsY(double twips) const {
 }
 
 QWidget* QtPlatform::WidgetOf(FormId form) const {
-    switch (form) {
-        case FormId::Ruler:
-            return ruler_;
-        case FormId::Dialog:
-            return dialog_;
-        default:
-            return about_;
-    }
+    return WindowOf(form, ruler_, dialog_, about_);
+}
+
+RulerWindow* QtPlatform::ruler() const {
+    return static_cast<RulerWindow*>(ruler_);
+}
+
+DialogWindow* QtPlatform::dialog() const {
+    return static_cast<DialogWindow*>(dialog_);
+}
+
+AboutWindow* QtPlatform::about() const {
+    return static_cast<AboutWindow*>(about_);
 }
 
 Single QtPlatform::ScreenWidth() {
@@ -145,7 +150,7 @@ FrameExtent QtPlatform::FrameOf(FormId form) {
     if (form == FormId::Ruler) {
         return {};  // frameless
     }
-    for (const QWidget* box : {static_cast<const QWidget*>(dialog_), static_cast<const QWidget*>(about_)}) {
+    for (const QWidget* box : {dialog_, about_}) {
         if (box != nullptr) {
             const QSize frame = box->frameGeometry().size() - box->geometry().size();
             if (frame.width() > 0 || frame.height() > 0) {
@@ -165,9 +170,10 @@ void QtPlatform::SetTopmost(FormId form) {
 }
 
 void QtPlatform::SetRulerShape(const PointL (&corners)[4]) {
+    const WindowShape shape = ShapeOnWindow(corners, {origin_.x(), origin_.y()});
     QPolygon polygon(4);
     for (int i = 0; i < 4; ++i) {
-        polygon.setPoint(i, ToWindow(corners[i].x, origin_.x()), ToWindow(corners[i].y, origin_.y()));
+        polygon.setPoint(i, shape.corners[i].x, shape.corners[i].y);
     }
     QRegion region(polygon, Qt::OddEvenFill);
     // A flat polygon cuts the window to nothing, as on Windows; an empty mask would instead show all of it.
@@ -175,24 +181,28 @@ void QtPlatform::SetRulerShape(const PointL (&corners)[4]) {
         region = QRegion(-1, -1, 1, 1);
     }
     ruler_->setMask(region);
-    const QRect bounds = polygon.boundingRect().adjusted(-kOutlineReach, -kOutlineReach, kOutlineReach, kOutlineReach);
     // Only the part of the face inside the window can show: paint no more than that.
-    shapeBounds_ = bounds.intersected(QRect(QPoint(0, 0), coverage_));
+    shapeBounds_ = QRect(QPoint(shape.left, shape.top), QPoint(shape.right, shape.bottom))
+                       .intersected(QRect(QPoint(0, 0), coverage_));
     repaintDue_ = true;
 }
 
 void QtPlatform::PaintRuler(QPainter& painter, const QRect& area) const {
     // The record counts from the primary monitor's top-left corner, the window from the box of every monitor.
     painter.translate(-origin_);
-    canvas_.Paint(painter, area.intersected(shapeBounds_).translated(origin_), program_->form3.Line1);
+    canvas_.Paint(painter, area.intersected(shapeBounds_).translated(origin_), program_->MarkLines());
 }
 
 void QtPlatform::SetFocus(FormId form, int controlId) {
-    if (form == FormId::Dialog && dialog_ != nullptr && dialog_->Control(controlId) != nullptr) {
-        dialog_->Control(controlId)->setFocus(Qt::OtherFocusReason);
+    if (form == FormId::Dialog && dialog_ != nullptr && ControlOf(form, controlId) != nullptr) {
+        ControlOf(form, controlId)->setFocus(Qt::OtherFocusReason);
     } else if (QWidget* window = WidgetOf(form)) {
         window->setFocus(Qt::OtherFocusReason);
     }
+}
+
+QWidget* QtPlatform::ControlOf(FormId form, int controlId) const {
+    return WidgetOf(form)->findChild<QWidget*>(QString::number(controlId));
 }
 
 void QtPlatform::Refresh(FormId form) {
@@ -204,7 +214,7 @@ void QtPlatform::Refresh(FormId form) {
 }
 
 void QtPlatform::Activate(FormId form) {
-    Sync();
+    program_->MirrorWindows();
     if (QWidget* window = WidgetOf(form)) {
         window->raise();
         window->activateWindow();
@@ -212,16 +222,17 @@ void QtPlatform::Activate(FormId form) {
 }
 
 void QtPlatform::RunModal(FormId form) {
-    Sync();
+    program_->MirrorWindows();
     if (WidgetOf(form) == nullptr) {
         return;
     }
     QWidget* owner = QApplication::activeWindow();
-    // The window is application-modal: until it is unloaded the program's other windows take no input.
-    while (program_->form7.window.loaded && !quitting_) {
+    // The window is application-modal: until it is unloaded, and so discarded, the program's other windows take
+    // no input.
+    while (WidgetOf(form) != nullptr && !quitting_) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    Sync();
+    program_->MirrorWindows();
     // The window it came from is active again, as on Windows; an X window manager need not see to that.
     if (owner != nullptr && (owner == ruler_ || owner == dialog_) && owner->isVisible()) {
         owner->activateWindow();
@@ -234,88 +245,89 @@ void QtPlatform::Quit() {
 }
 
 int QtPlatform::Run() {
-    Sync();
+    program_->MirrorWindows();
     return QApplication::exec();
 }
 
 void QtPlatform::Dispatch(const std::function<void()>& handler) {
     handler();
-    Sync();
+    program_->MirrorWindows();
 }
 
-// The core's size of a window is its inner area, as designed; the window manager's frame comes around it.
-// Only what changed since the last mirror is passed on: this runs at every pointer move.
-void QtPlatform::SyncWindow(QWidget& window, const WindowState& state, WindowState& mirrored) {
-    const bool placed = state.left == mirrored.left && state.top == mirrored.top && state.width == mirrored.width &&
-                        state.height == mirrored.height;
-    if (!placed) {
-        const QPoint at(screen_.x() + ToPixelsX(state.left), screen_.y() + ToPixelsY(state.top));
-        if (&window == ruler_) {
-            window.setGeometry(QRect(at, QSize(ToPixelsX(state.width), ToPixelsY(state.height))));
-        } else {
-            window.move(at);  // the dialogs keep their designed size
-        }
+// The ruler is made with the platform, for the screens' signals to hang on; the boxes each time they are loaded.
+bool QtPlatform::MakeWindow(FormId form) {
+    if (form == FormId::Dialog) {
+        dialog_ = new DialogWindow(*this);
+    } else if (form == FormId::About) {
+        about_ = new AboutWindow(*this);
     }
-    if (state.enabled != mirrored.enabled) {
-        window.setEnabled(state.enabled);
-    }
-    if (state.visible != mirrored.visible) {
-        if (state.visible) {
-            KeepOffTaskbar(window);
-        }
-        window.setVisible(state.visible);
-        if (state.visible) {
-            window.raise();
-        }
-    }
-    mirrored = state;
+    return WidgetOf(form) != nullptr;
 }
 
 // A window's own event may be what unloads it: it is deleted once that event is over.
-void QtPlatform::DestroyWindow(FormId form) {
-    QWidget* window = WidgetOf(form);
+void QtPlatform::DiscardWindow(FormId form) {
+    QWidget*& window = WindowOf(form, ruler_, dialog_, about_);
     window->hide();
     window->deleteLater();
+    window = nullptr;
+}
+
+// The window manager's frame comes around the inner area; the boxes keep their designed size.
+void QtPlatform::PlaceWindow(FormId form, const ScreenRect& place) {
+    const QPoint at(screen_.x() + ToPixelsX(place.left), screen_.y() + ToPixelsY(place.top));
     if (form == FormId::Ruler) {
-        ruler_ = nullptr;
-    } else if (form == FormId::Dialog) {
-        dialog_ = nullptr;
+        ruler_->setGeometry(QRect(at, QSize(ToPixelsX(place.width), ToPixelsY(place.height))));
     } else {
-        about_ = nullptr;
+        WidgetOf(form)->move(at);
     }
 }
 
-// Brings every window in line with the core's state; a window the core unloaded is destroyed.
-void QtPlatform::Sync() {
-    syncing_ = true;
-    Form3& ruler = program_->form3;
-    if (!ruler.window.loaded && ruler_ != nullptr) {
-        DestroyWindow(FormId::Ruler);
-    } else if (ruler_ != nullptr) {
-        SyncWindow(*ruler_, ruler.window, rulerMirror_);
-        if (repaintDue_ && ruler_->isVisible()) {
-            // At once, right behind the new shape, so the two reach the screen together.
-            ruler_->repaint(shapeBounds_);
+void QtPlatform::SetWindowShown(FormId form, bool shown) {
+    QWidget& window = *WidgetOf(form);
+    if (shown) {
+        KeepOffTaskbar(window);
+    }
+    window.setVisible(shown);
+    if (shown) {
+        window.raise();
+    }
+}
+
+void QtPlatform::SetWindowEnabled(FormId form, bool enabled) {
+    WidgetOf(form)->setEnabled(enabled);
+}
+
+void QtPlatform::SetWindowCaption(FormId form, std::string_view caption) {
+    WidgetOf(form)->setWindowTitle(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+
+void QtPlatform::SetControlText(FormId form, int controlId, std::string_view text) {
+    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QWidget* control = ControlOf(form, controlId);
+    if (auto* field = qobject_cast<QLineEdit*>(control)) {
+        field->setText(shown);
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(shown);
+        if (form == FormId::Dialog) {
+            label->resize(QFontMetrics(label->font()).horizontalAdvance(shown), label->height());
         }
     }
+}
+
+void QtPlatform::SetControlChecked(FormId form, int controlId, bool checked) {
+    static_cast<QAbstractButton*>(ControlOf(form, controlId))->setChecked(checked);
+}
+
+void QtPlatform::SetControlEnabled(FormId form, int controlId, bool enabled) {
+    ControlOf(form, controlId)->setEnabled(enabled);
+}
+
+// At once, right behind the new shape, so the two reach the screen together.
+void QtPlatform::WindowsMirrored() {
+    if (repaintDue_ && ruler_ != nullptr && ruler_->isVisible()) {
+        ruler_->repaint(shapeBounds_);
+    }
     repaintDue_ = false;
-    if (!program_->form2.window.loaded && dialog_ != nullptr) {
-        DestroyWindow(FormId::Dialog);
-    } else if (dialog_ != nullptr) {
-        dialog_->Sync();
-        SyncWindow(*dialog_, program_->form2.window, dialogMirror_);
-    }
-    const WindowState& about = program_->form7.window;
-    if (about.loaded && about_ == nullptr) {
-        about_ = new AboutWindow(*this);
-        aboutMirror_ = kNothingMirrored;
-    } else if (!about.loaded && about_ != nullptr) {
-        DestroyWindow(FormId::About);
-    }
-    if (about_ != nullptr) {
-        SyncWindow(*about_, about, aboutMirror_);
-    }
-    syncing_ = false;
 }
 
 }  // namespace ortelo::qt

@@ -1,7 +1,7 @@
 #pragma once
 // The native Linux backend on Qt Widgets: the ruler window, the dialog and its controls, the About box, the
-// notification icon. Native events become calls of the core's handlers; after each, the core's window and
-// control state is mirrored into the widgets.
+// notification icon. Native events become calls of the core's handlers; after each, the core's mirror hands
+// on what changed in its window and control state, and the widgets take it.
 
 #include <QCursor>
 #include <QFont>
@@ -30,6 +30,10 @@ class RulerWindow;
 class DialogWindow;
 class AboutWindow;
 
+// The dialog and the About box: a title bar with no buttons in it, off the taskbar, kept on top.
+constexpr Qt::WindowFlags kBoxFlags =
+    Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint;
+
 class QtPlatform : public Platform {
   public:
     // The program's arguments after its name, as the application object left them.
@@ -57,6 +61,16 @@ class QtPlatform : public Platform {
     void Refresh(FormId form) override;
     int PopupMenu(FormId owner, const Menu& menu) override;
     void Activate(FormId form) override;
+    bool MakeWindow(FormId form) override;
+    void DiscardWindow(FormId form) override;
+    void PlaceWindow(FormId form, const ScreenRect& place) override;
+    void SetWindowShown(FormId form, bool shown) override;
+    void SetWindowEnabled(FormId form, bool enabled) override;
+    void SetWindowCaption(FormId form, std::string_view caption) override;
+    void SetControlText(FormId form, int controlId, std::string_view text) override;
+    void SetControlChecked(FormId form, int controlId, bool checked) override;
+    void SetControlEnabled(FormId form, int controlId, bool enabled) override;
+    void WindowsMirrored() override;
     void RunModal(FormId form) override;
     void ShowWarning(std::string_view text, std::string_view title) override;
     std::string AppFolder() override;
@@ -64,7 +78,8 @@ class QtPlatform : public Platform {
     Version AppVersion() override;
     std::string UpperCase(std::string_view text) override;
     bool FileExists(const std::string& path) override;
-    void StartProcess(const std::string& application, const std::string& commandLine) override;
+    void StartSelf(const std::string& argument) override;
+    bool TrayAvailable() override;
     void TrayAdd(std::string_view tip) override;
     void TrayDelete() override;
     void Quit() override;
@@ -73,7 +88,6 @@ class QtPlatform : public Platform {
     void Dispatch(const std::function<void()>& handler);
 
     Program& program() { return *program_; }
-    bool syncing() const { return syncing_; }
     Single ToTwipsX(double pixels) const { return ToSingle(pixels * twipsPerPixelX_); }
     Single ToTwipsY(double pixels) const { return ToSingle(pixels * twipsPerPixelY_); }
     // A point of the ruler window in pixels from the primary monitor's top-left corner, which the core counts
@@ -85,31 +99,31 @@ class QtPlatform : public Platform {
     const QIcon& Icon() const { return icon_; }
     // The fonts the windows were designed with, at their sizes in points, in the system's UI face.
     QFont UiFont(double points, bool bold = false, bool underline = false) const;
+    // A box as designed: the program's icon, the UI face at that size, the design's inner size in twips.
+    void DesignBox(QWidget& box, double points, Long width, Long height) const;
     // The ruler's face in the part `area` (pixels) of the window, where the shape lets it show.
     void PaintRuler(QPainter& painter, const QRect& area) const;
     // The monitors, their sizes or the pixel size changed.
     void ReadScreenScale();
 
     // The windows, for the tests that look at them.
-    RulerWindow* ruler() const { return ruler_; }
-    DialogWindow* dialog() const { return dialog_; }
-    AboutWindow* about() const { return about_; }
-    bool TrayReachable() const;
+    RulerWindow* ruler() const;
+    DialogWindow* dialog() const;
+    AboutWindow* about() const;
 
   private:
     QWidget* WidgetOf(FormId form) const;
-    void Sync();
-    void SyncWindow(QWidget& window, const WindowState& state, WindowState& mirrored);
-    void DestroyWindow(FormId form);
+    // The control of that identifier of the form's design table.
+    QWidget* ControlOf(FormId form, int controlId) const;
     // The program's own file as the core names it: its folder, "\", the base name in capitals, ".EXE".
     std::string OwnFileAsNamed();
 
     QStringList arguments_;
     QString ownPath_;  // this program's file, resolved once at the start
     Program* program_ = nullptr;
-    RulerWindow* ruler_ = nullptr;
-    DialogWindow* dialog_ = nullptr;
-    AboutWindow* about_ = nullptr;
+    QWidget* ruler_ = nullptr;   // a RulerWindow
+    QWidget* dialog_ = nullptr;  // a DialogWindow
+    QWidget* about_ = nullptr;   // an AboutWindow
     QSystemTrayIcon* tray_ = nullptr;
     bool trayMissingSaid_ = false;
     QIcon icon_;
@@ -126,13 +140,7 @@ class QtPlatform : public Platform {
     QtCanvas canvas_;
     QRect shapeBounds_;
     bool repaintDue_ = false;
-    bool syncing_ = false;
     bool quitting_ = false;
-    // What the widgets were last given; a window just made is hidden and not yet placed.
-    static constexpr WindowState kNothingMirrored{true, false, true, -1, -1, -1, -1};
-    WindowState rulerMirror_ = kNothingMirrored;
-    WindowState dialogMirror_ = kNothingMirrored;
-    WindowState aboutMirror_ = kNothingMirrored;
 };
 
 }  // namespace ortelo::qt

@@ -47,7 +47,7 @@ void RulerWindow::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void RulerWindow::OnPointer(Action action, QMouseEvent* event) {
-    Form3& ruler = platform_.program().form3;
+    Program& program = platform_.program();
     const QPoint at = platform_.FromRulerWindow(event->position().toPoint());
     const Single x = platform_.ToTwipsX(at.x());
     const Single y = platform_.ToTwipsY(at.y());
@@ -64,16 +64,16 @@ void RulerWindow::OnPointer(Action action, QMouseEvent* event) {
     platform_.Dispatch([&] {
         switch (action) {
             case Action::Down:
-                ruler.PointerDown(button, shift, x, y);
+                program.PointerDown(button, shift, x, y);
                 break;
             case Action::Up:
-                ruler.PointerUp(button, shift, x, y);
+                program.PointerUp(button, shift, x, y);
                 break;
             case Action::DoubleClick:
-                ruler.PointerDoubleClick(x, y);
+                program.PointerDoubleClick(x, y);
                 break;
             case Action::Move:
-                ruler.PointerMove(ButtonsOf(event->buttons()), shift, x, y);
+                program.PointerMove(ButtonsOf(event->buttons()), shift, x, y);
                 break;
         }
     });
@@ -89,7 +89,7 @@ void RulerWindow::OnPointer(Action action, QMouseEvent* event) {
 }
 
 void RulerWindow::UpdateCursor(QPoint at) {
-    const Cursor shape = platform_.program().form3.CursorAt(platform_.ToTwipsX(at.x()), platform_.ToTwipsY(at.y()));
+    const Cursor shape = platform_.program().CursorAt(platform_.ToTwipsX(at.x()), platform_.ToTwipsY(at.y()));
     if (shape == shown_) {
         return;
     }
@@ -122,13 +122,13 @@ void RulerWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void RulerWindow::OnKey(bool down, QKeyEvent* event) {
-    Form3& ruler = platform_.program().form3;
+    Program& program = platform_.program();
     const Integer keyCode = KeyCodeOf(event->key());
     const Integer shift = ShiftOf(event->modifiers(), event->key(), down);
     if (down) {
-        platform_.Dispatch([&] { ruler.Form_KeyDown(keyCode, shift); });
+        platform_.Dispatch([&] { program.KeyDown(keyCode, shift); });
     } else {
-        platform_.Dispatch([&] { ruler.Form_KeyUp(keyCode, shift); });
+        platform_.Dispatch([&] { program.KeyUp(keyCode, shift); });
     }
     if (platform_.ruler() == this) {
         UpdateCursor(
@@ -139,7 +139,7 @@ void RulerWindow::OnKey(bool down, QKeyEvent* event) {
 // A close from the window manager is the ruler's close request: only this window closes.
 void RulerWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    platform_.Dispatch([this] { platform_.program().Unload(FormId::Ruler); });
+    platform_.Dispatch([this] { platform_.program().CloseRequested(FormId::Ruler); });
 }
 
 }  // namespace ortelo::qt

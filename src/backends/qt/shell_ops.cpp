@@ -46,8 +46,7 @@ std::string QtPlatform::CommandLineArgument() {
 
 char QtPlatform::DecimalSeparator() {
     const QString point = QLocale::system().decimalPoint();
-    const char16_t first = point.isEmpty() ? u'.' : point.at(0).unicode();
-    return first > 0 && first < 128 ? static_cast<char>(first) : '.';
+    return DecimalSeparatorOf(point.isEmpty() ? 0 : point.at(0).unicode());
 }
 
 std::string QtPlatform::AppFolder() {
@@ -77,23 +76,9 @@ bool QtPlatform::FileExists(const std::string& path) {
     return QFileInfo(file).isFile();
 }
 
-// The command line the ruler forms is the quoted program and one argument after it; the argument goes to the
-// program as it is, with no shell in between.
-void QtPlatform::StartProcess(const std::string& application, const std::string& commandLine) {
-    const QString program = application == OwnFileAsNamed() ? ownPath_ : QString::fromStdString(application);
-    std::size_t rest = 0;
-    if (!commandLine.empty() && commandLine.front() == '"') {
-        const std::size_t closing = commandLine.find('"', 1);
-        rest = closing == std::string::npos ? commandLine.size() : closing + 1;
-    } else {
-        rest = std::min(commandLine.find_first_of(" \t"), commandLine.size());
-    }
-    rest = std::min(commandLine.find_first_not_of(" \t", rest), commandLine.size());
-    QStringList arguments;
-    if (rest < commandLine.size()) {
-        arguments << QString::fromStdString(commandLine.substr(rest));
-    }
-    QProcess::startDetached(program, arguments);
+// The argument goes to the program as it is, with no shell in between.
+void QtPlatform::StartSelf(const std::string& argument) {
+    QProcess::startDetached(ownPath_, {QString::fromStdString(argument)});
 }
 
 void QtPlatform::ShowWarning(std::string_view text, std::string_view title) {
@@ -109,7 +94,7 @@ void QtPlatform::ShowWarning(std::string_view text, std::string_view title) {
 }
 
 // A ruler hidden with no notification area to show it again from would be out of reach.
-bool QtPlatform::TrayReachable() const {
+bool QtPlatform::TrayAvailable() {
     return tray_ != nullptr && QSystemTrayIcon::isSystemTrayAvailable();
 }
 
@@ -129,9 +114,6 @@ int QtPlatform::PopupMenu(FormId, const Menu& menu) {
         action->setEnabled(item.enabled);
         actions.push_back(action);
     }
-    if (&menu == &program_->form2.MnuFile && !TrayReachable()) {
-        actions[kMnuFileTray]->setEnabled(false);
-    }
     QAction* chosen = popup.exec(QCursor::pos());
     const auto found = std::find(actions.begin(), actions.end(), chosen);
     return chosen == nullptr || found == actions.end() ? -1 : static_cast<int>(found - actions.begin());
@@ -147,7 +129,7 @@ void QtPlatform::TrayAdd(std::string_view tip) {
         tray_ = new QSystemTrayIcon(icon_);
         QObject::connect(tray_, &QSystemTrayIcon::activated, tray_, [this](QSystemTrayIcon::ActivationReason reason) {
             const TrayEvent event = TrayEventOf(reason);
-            Dispatch([this, event] { program_->form3.TrayIcon_Notify(event); });
+            Dispatch([this, event] { program_->TrayNotify(event); });
         });
     }
     tray_->setToolTip(Text(tip));

@@ -1,4 +1,5 @@
-// The About box: made from the core's texts each time it is loaded, shown modal, destroyed when unloaded.
+// The About box: made each time it is loaded, its texts handed on by the core, shown modal, destroyed when
+// unloaded.
 
 #include "app/program.h"
 #include "backends/win32/dpi.h"
@@ -13,30 +14,34 @@ namespace {
 struct AboutControl {
     const wchar_t* windowClass;
     DWORD style;
-    std::string text;
 };
 
-// What the control of the table with this id shows, in which native control.
-AboutControl AboutControlOf(int id, const Form7& about) {
+// The native control of a kind of the table; the core hands on the texts.
+AboutControl AboutControlOf(ControlKind kind) {
     constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
-    switch (id) {
-        case kAboutPicture1:
-            return {L"STATIC", kChild | SS_ICON, {}};
-        case kAboutLabel1:
-            return {L"STATIC", kChild, about.Label1.caption};
-        case kAboutLabel2:
-            return {L"STATIC", kChild, about.Label2.caption};
-        case kAboutLabel3:
-            return {L"STATIC", kChild, about.Label3.caption};
-        case kAboutLabel4:
-            return {L"STATIC", kChild, about.Label4.caption};
-        case kAboutText1:
-            return {L"EDIT", kChild | ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP, about.Text1.Text()};
-        case kAboutLine1:
-            return {L"STATIC", kChild | SS_ETCHEDHORZ, {}};
+    switch (kind) {
+        case ControlKind::Picture:
+            return {L"STATIC", kChild | SS_ICON};
+        case ControlKind::TextBox:
+            return {L"EDIT", kChild | ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP};
+        case ControlKind::Line:
+            return {L"STATIC", kChild | SS_ETCHEDHORZ};
+        case ControlKind::Button:
+            return {L"BUTTON", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP};
         default:
-            return {L"BUTTON", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, kForm7OkCaption};
+            return {L"STATIC", kChild};
     }
+}
+
+// The window's default button, which takes the focus when the box comes up, as a dialog's does; the window
+// itself where it has none.
+HWND DefaultButtonOf(HWND window) {
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if ((SendMessageW(child, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0) {
+            return child;
+        }
+    }
+    return window;
 }
 
 HFONT AboutFontOf(int controlId, const WindowFonts& fonts) {
@@ -55,24 +60,23 @@ HFONT AboutFontOf(int controlId, const WindowFonts& fonts) {
 }  // namespace
 
 bool Win32Platform::CreateAboutWindow() {
-    const Form7& about = program_->form7;
     aboutFonts_ = WindowFonts(dpi_);
-    about_ = CreateWindowExW(kBoxExStyle, kAboutClass, Widen(about.caption).c_str(), kBoxStyle,
-                             ToPixels(about.window.left, twipsPerPixelX_), ToPixels(about.window.top, twipsPerPixelY_),
-                             ToPixels(kForm7Width, twipsPerPixelX_), ToPixels(kForm7Height, twipsPerPixelY_),
-                             dialog_ != nullptr ? dialog_ : owner_, nullptr, instance_, this);
+    // Placed and given its texts by the mirror, before it shows.
+    about_ = CreateWindowExW(kBoxExStyle, kAboutClass, L"", kBoxStyle, 0, 0, ToPixels(kForm7Width, twipsPerPixelX_),
+                             ToPixels(kForm7Height, twipsPerPixelY_), dialog_ != nullptr ? dialog_ : owner_, nullptr,
+                             instance_, this);
     if (about_ == nullptr) {
         return false;
     }
     for (const AboutControlLayout& control : kForm7Layout) {
-        const AboutControl native = AboutControlOf(control.id, about);
-        HWND child =
-            CreateWindowExW(0, native.windowClass, Widen(native.text).c_str(), native.style, 0, 0, 0, 0, about_,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
+        const AboutControl native = AboutControlOf(control.kind);
+        const std::wstring caption = control.kind == ControlKind::Button ? Widen(kForm7OkCaption) : std::wstring();
+        HWND child = CreateWindowExW(0, native.windowClass, caption.c_str(), native.style, 0, 0, 0, 0, about_,
+                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
         if (child == nullptr) {
             return false;
         }
-        if (control.id == kAboutPicture1) {
+        if (control.kind == ControlKind::Picture) {
             SendMessageW(child, STM_SETICON, reinterpret_cast<WPARAM>(icon_), 0);
         }
     }
@@ -94,18 +98,18 @@ void Win32Platform::LayOutAbout() {
 }
 
 void Win32Platform::RunModal(FormId form) {
-    Sync();
+    program_->MirrorWindows();
     HWND modal = WindowOf(form);
     if (modal == nullptr) {
         return;
     }
     // While it is up the program's other windows take no input.
-    for (HWND other : {ruler_, dialog_}) {
-        if (other != nullptr) {
+    for (HWND other : {ruler_, dialog_, about_}) {
+        if (other != nullptr && other != modal) {
             EnableWindow(other, FALSE);
         }
     }
-    ::SetFocus(GetDlgItem(modal, kAboutCommand1));
+    ::SetFocus(DefaultButtonOf(modal));
     MSG message;
     while (WindowOf(form) != nullptr && GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (!IsDialogMessageW(WindowOf(form), &message)) {
@@ -116,25 +120,24 @@ void Win32Platform::RunModal(FormId form) {
     if (message.message == WM_QUIT) {
         PostQuitMessage(static_cast<int>(message.wParam));  // leave it for the outer loop
     }
-    for (HWND other : {ruler_, dialog_}) {
+    for (HWND other : {ruler_, dialog_, about_}) {
         if (other != nullptr) {
             EnableWindow(other, TRUE);
         }
     }
-    Sync();
+    program_->MirrorWindows();
 }
 
 LRESULT Win32Platform::OnAboutMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    Form7& about = program_->form7;
     switch (message) {
         case WM_ACTIVATE:
             if (LOWORD(wParam) != WA_INACTIVE) {
-                Dispatch([&about] { about.Form_Activate(); });
+                Dispatch([this] { program_->Activated(FormId::About); });
             }
             break;
         case WM_COMMAND:
             if (LOWORD(wParam) == kAboutCommand1 || LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-                Dispatch([&about] { about.Command1_Click(); });
+                Dispatch([this] { program_->Clicked(FormId::About, kAboutCommand1); });
                 return 0;
             }
             break;
@@ -143,7 +146,7 @@ LRESULT Win32Platform::OnAboutMessage(UINT message, WPARAM wParam, LPARAM lParam
                     *reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_CLOSE:
-            Dispatch([this] { program_->Unload(FormId::About); });
+            Dispatch([this] { program_->CloseRequested(FormId::About); });
             return 0;
         default:
             break;

@@ -1,5 +1,5 @@
-// The parameters dialog: its window and controls from the design table, the mirroring of the core's
-// control state into them, and the user's edits, keys and clicks back into the core.
+// The parameters dialog: its window and controls from the design table, the core's control state handed on
+// into them, and the user's edits, keys and clicks back into the core.
 
 #include <windows.h>
 
@@ -14,10 +14,6 @@
 namespace ortelo::win32 {
 
 namespace {
-
-bool IsNumberField(int id) {
-    return (id >= kText1 && id < kText1 + 5) || id == kText2;
-}
 
 bool IsText1(HWND control) {
     const int id = GetDlgCtrlID(control);
@@ -87,6 +83,8 @@ NativeKind NativeKindOf(const ControlLayout& control, int previousParent) {
         case ControlKind::Frame:
             return {L"BUTTON", kChild | BS_GROUPBOX, 0};
         case ControlKind::Label:
+        case ControlKind::Picture:  // the dialog has neither a picture nor a line
+        case ControlKind::Line:
             return {L"STATIC", kChild, 0};
         case ControlKind::TextBox:
             return {L"EDIT", kChild | WS_TABSTOP | ES_AUTOHSCROLL | WS_GROUP, WS_EX_CLIENTEDGE};
@@ -151,44 +149,24 @@ void Win32Platform::LayOutDialog() {
     RedrawWindow(dialog_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-// The controls of a hidden dialog show nothing, so during a drag, which rewrites the fields at every move, they
-// wait: they are brought in line once the drag ends, or at once when the dialog is shown, before it shows.
-void Win32Platform::SyncDialog() {
-    Form2& dialog = program_->form2;
-    if (dialog.window.visible || program_->form3.Captured() == PointerTarget::None) {
-        SyncDialogControls();
-    }
-    SyncWindow(dialog_, dialog.window, dialogMirror_);
-}
-
-void Win32Platform::SyncDialogControls() {
-    Form2& dialog = program_->form2;
-    for (std::size_t i = 0; i < 5; ++i) {
-        const int index = static_cast<int>(i);
-        SyncText(dialog_, kText1 + index, dialog.Text1[i].Text());
-        if (SyncText(dialog_, kLabel2 + index, dialog.Label2[i].caption)) {
-            FitLabel(GetDlgItem(dialog_, kLabel2 + index));
-        }
-        HWND field = GetDlgItem(dialog_, kText1 + index);
-        if ((IsWindowEnabled(field) != FALSE) != dialog.Text1[i].enabled) {
-            EnableWindow(field, dialog.Text1[i].enabled ? TRUE : FALSE);
-        }
-    }
-    SyncText(dialog_, kText2, dialog.Text2.Text());
-    for (std::size_t i = 0; i < dialog.Option1.size(); ++i) {
-        SyncCheck(kOption1 + static_cast<int>(i), dialog.Option1[i].value);
-    }
-    for (std::size_t i = 0; i < dialog.Option2.size(); ++i) {
-        SyncCheck(kOption2 + static_cast<int>(i), dialog.Option2[i].value);
+void Win32Platform::SetControlText(FormId form, int controlId, std::string_view text) {
+    HWND control = GetDlgItem(WindowOf(form), controlId);
+    SetWindowTextW(control, Widen(text).c_str());
+    if (form == FormId::Dialog && (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_STATIC) != 0) {
+        FitLabel(control);
     }
 }
 
-// Checking a radio button walks its whole group, so one whose state is right is left alone: this runs at
-// every pointer move.
-void Win32Platform::SyncCheck(int controlId, bool checked) {
-    if ((IsDlgButtonChecked(dialog_, controlId) == BST_CHECKED) != checked) {
-        CheckDlgButton(dialog_, controlId, checked ? BST_CHECKED : BST_UNCHECKED);
+// Checking a radio button walks its whole group, so one whose state is right is left alone.
+void Win32Platform::SetControlChecked(FormId form, int controlId, bool checked) {
+    HWND parent = WindowOf(form);
+    if ((IsDlgButtonChecked(parent, controlId) == BST_CHECKED) != checked) {
+        CheckDlgButton(parent, controlId, checked ? BST_CHECKED : BST_UNCHECKED);
     }
+}
+
+void Win32Platform::SetControlEnabled(FormId form, int controlId, bool enabled) {
+    EnableWindow(GetDlgItem(WindowOf(form), controlId), enabled ? TRUE : FALSE);
 }
 
 LRESULT CALLBACK
@@ -202,15 +180,8 @@ Win32Platform::FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
 
 // The core's key filter sees every typed character first; false swallows it.
 bool Win32Platform::OnFieldChar(int controlId, WPARAM& character) {
-    Form2& dialog = program_->form2;
-    Integer key = character > 0x7FFF ? Integer{0x7FFF} : static_cast<Integer>(character);
-    Dispatch([&] {
-        if (controlId == kText2) {
-            dialog.Text2_KeyPress(key);
-        } else {
-            dialog.Text1_KeyPress(controlId - kText1, key);
-        }
-    });
+    Integer key = TypedKey(static_cast<unsigned>(character));
+    Dispatch([&] { program_->FieldKeyPress(controlId, key); });
     character = static_cast<WPARAM>(static_cast<unsigned short>(key));
     return key != 0;
 }
@@ -224,7 +195,7 @@ bool Win32Platform::MayLeaveField(HWND next) {
         return true;
     }
     bool keep = false;
-    Dispatch([&] { program_->form2.Text1_Validate(GetDlgCtrlID(field) - kText1, keep); });
+    Dispatch([&] { program_->FieldLeaving(GetDlgCtrlID(field), keep); });
     if (keep) {
         ::SetFocus(field);
     }
@@ -253,27 +224,16 @@ void Win32Platform::ShowApplyAsDefault() {
 
 // An edit of a field, a click on a button or an option, passed on to the core.
 void Win32Platform::OnDialogCommand(int id, int code, HWND control) {
-    Form2& dialog = program_->form2;
-    const bool isOption = (id >= kOption1 && id < kOption1 + 6) || (id >= kOption2 && id < kOption2 + 2);
-    if (code == EN_SETFOCUS || (code == BN_CLICKED && isOption)) {
+    if (code == EN_SETFOCUS || (code == BN_CLICKED && (IsOption1(id) || IsOption2(id)))) {
         ShowApplyAsDefault();
     }
-    if (syncing_) {
-        return;
-    }
     if (code == EN_CHANGE && IsNumberField(id)) {
-        std::string typed = Narrow(WindowText(control));
-        mirroredTexts_[id] = typed;
-        TextBox& field = id == kText2 ? dialog.Text2 : dialog.Text1[static_cast<std::size_t>(id - kText1)];
-        Dispatch([&field, &typed] { field.SetText(typed); });
-    } else if (code == BN_CLICKED && (id == kCommand2 || id == IDOK)) {
-        Dispatch([&dialog] { dialog.Command2_Click(); });
-    } else if (code == BN_CLICKED && (id == kCommand1 || id == IDCANCEL)) {
-        Dispatch([&dialog] { dialog.Command1_Click(); });
-    } else if (code == BN_CLICKED && id >= kOption1 && id < kOption1 + 6) {
-        Dispatch([&dialog, id] { dialog.SelectOption1(id - kOption1); });
-    } else if (code == BN_CLICKED && id >= kOption2 && id < kOption2 + 2) {
-        Dispatch([&dialog, id] { dialog.SelectOption2(id - kOption2); });
+        const std::string typed = Narrow(WindowText(control));
+        Dispatch([&] { program_->FieldEdited(id, typed); });
+    } else if (code == BN_CLICKED) {
+        // Enter and Esc, as the dialog manager reports them, are the Apply and OK buttons.
+        const int button = id == IDOK ? kCommand2 : id == IDCANCEL ? kCommand1 : id;
+        Dispatch([&] { program_->Clicked(FormId::Dialog, button); });
     }
 }
 
@@ -308,7 +268,7 @@ LRESULT Win32Platform::OnDialogMessage(UINT message, WPARAM wParam, LPARAM lPara
                     *reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_CLOSE:
-            Dispatch([this] { program_->Unload(FormId::Dialog); });
+            Dispatch([this] { program_->CloseRequested(FormId::Dialog); });
             return 0;
         default:
             break;

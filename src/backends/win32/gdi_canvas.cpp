@@ -9,30 +9,10 @@ namespace {
 
 constexpr int kLabelPoints = 8;
 
-int ClampToInt(double value) {
-    // GDI takes 32-bit coordinates but misdraws far beyond the screen; nothing out there can show anyway.
-    constexpr double kFar = 1 << 26;
-    if (!(value > -kFar)) {
-        return static_cast<int>(-kFar);
-    }
-    if (!(value < kFar)) {
-        return static_cast<int>(kFar);
-    }
-    // Half away from zero, as std::lround, without its library call: this runs four times a line, and a face at
-    // a small scale has a hundred thousand lines. The rest is exact, the value being far below 2^52.
-    const int whole = static_cast<int>(value);
-    const double rest = value - whole;
-    return rest >= 0.5 ? whole + 1 : rest <= -0.5 ? whole - 1 : whole;
-}
-
 }  // namespace
 
 Font MakeLabelFont(UINT dpi) {
     return MakeFont(kLabelPoints * 100, dpi, FW_NORMAL, false, DEFAULT_CHARSET, L"MS Shell Dlg");
-}
-
-int FacePixel(Single twips, Single twipsPerPixel) {
-    return ClampToInt(twips / static_cast<double>(twipsPerPixel));
 }
 
 GdiCanvas::GdiCanvas() : measure_(CreateCompatibleDC(nullptr)) {
@@ -42,8 +22,6 @@ GdiCanvas::GdiCanvas() : measure_(CreateCompatibleDC(nullptr)) {
 // A pen or the font that cannot be made draws as the system's stock one (PenOf, FontOrDefault); a measuring
 // DC that could not be made at first is tried again here.
 void GdiCanvas::SetScale(Single twipsPerPixelX, Single twipsPerPixelY, UINT dpi) {
-    twipsPerPixelX_ = twipsPerPixelX;
-    twipsPerPixelY_ = twipsPerPixelY;
     for (int width = 1; width <= 2; ++width) {
         pens_[static_cast<std::size_t>(width - 1)] = Pen(CreatePen(PS_SOLID, width, GetSysColor(COLOR_BTNTEXT)));
     }
@@ -53,44 +31,23 @@ void GdiCanvas::SetScale(Single twipsPerPixelX, Single twipsPerPixelY, UINT dpi)
     measureFont_.reset();  // the old font leaves the DC before it goes
     font_ = MakeLabelFont(dpi);
     measureFont_.emplace(measure_.get(), FontOrDefault(font_.get()));
-    // Labels are digits: their widths are measured once, not at every label of every move.
+    std::array<int, 10> digitWidths{};
+    int textHeight = 0;
     for (int digit = 0; digit < 10; ++digit) {
         const wchar_t ch = static_cast<wchar_t>(L'0' + digit);
         SIZE size{};
         GetTextExtentPoint32W(measure_.get(), &ch, 1, &size);
-        digitWidths_[static_cast<std::size_t>(digit)] = size.cx;
-        textHeight_ = size.cy;
+        digitWidths[static_cast<std::size_t>(digit)] = size.cx;
+        textHeight = size.cy;
     }
+    SetMetrics(twipsPerPixelX, twipsPerPixelY, digitWidths, textHeight);
 }
 
-int GdiCanvas::TextPixels(std::string_view text) const {
-    int pixels = 0;
-    for (char ch : text) {
-        if (ch < '0' || ch > '9') {
-            const std::wstring wide = Widen(text);
-            SIZE size{};
-            GetTextExtentPoint32W(measure_.get(), wide.c_str(), static_cast<int>(wide.size()), &size);
-            return size.cx;
-        }
-        pixels += digitWidths_[static_cast<std::size_t>(ch - '0')];
-    }
-    return pixels;
-}
-
-Single GdiCanvas::TextWidth(std::string_view text) {
-    return ToSingle(static_cast<double>(TextPixels(text)) * twipsPerPixelX_);
-}
-
-Single GdiCanvas::TextHeight(std::string_view) {
-    return ToSingle(static_cast<double>(textHeight_) * twipsPerPixelY_);
-}
-
-int GdiCanvas::ToPixelsX(Single twips) const {
-    return FacePixel(twips, twipsPerPixelX_);
-}
-
-int GdiCanvas::ToPixelsY(Single twips) const {
-    return FacePixel(twips, twipsPerPixelY_);
+int GdiCanvas::MeasuredPixels(std::string_view text) const {
+    const std::wstring wide = Widen(text);
+    SIZE size{};
+    GetTextExtentPoint32W(measure_.get(), wide.c_str(), static_cast<int>(wide.size()), &size);
+    return size.cx;
 }
 
 // A buffer that could not be made is not kept: the next paint tries again.
@@ -146,7 +103,7 @@ void GdiCanvas::Paint(HDC target, const RECT& area, const std::vector<LineContro
         segments.Clear();
     }
     // A text's glyphs may stand out of its box by a little; a text height all round is far more than that.
-    const LONG textReach = textHeight_;
+    const LONG textReach = TextHeightPixels();
     int pen = 1;
     wchar_t text[24];
     for (const Call& call : Calls()) {
@@ -163,7 +120,7 @@ void GdiCanvas::Paint(HDC target, const RECT& area, const std::vector<LineContro
                 const int y = ToPixelsY(call.y1);
                 const std::string_view label(call.text, call.textLength);
                 if (x - textReach >= shown.right || y - textReach >= shown.bottom ||
-                    x + TextPixels(label) + textReach < shown.left || y + textHeight_ + textReach < shown.top) {
+                    x + TextPixels(label) + textReach < shown.left || y + TextHeightPixels() + textReach < shown.top) {
                     break;
                 }
                 TextOutW(dc, x, y, text, MultiByteToWideChar(CP_UTF8, 0, call.text, call.textLength, text, 24));

@@ -25,17 +25,11 @@ constexpr COLORREF kMarkColour = RGB(255, 0, 0);
 // The labels' font at that DPI.
 Font MakeLabelFont(UINT dpi);
 
-// The pixel a coordinate in twips falls on; far beyond the screen, a bound GDI still draws right.
-int FacePixel(Single twips, Single twipsPerPixel);
-
 class GdiCanvas : public RecordingCanvas {
   public:
     GdiCanvas();
     GdiCanvas(const GdiCanvas&) = delete;
     GdiCanvas& operator=(const GdiCanvas&) = delete;
-
-    Single TextWidth(std::string_view text) override;
-    Single TextHeight(std::string_view text) override;
 
     // A new pixel size: the font is made again for it.
     void SetScale(Single twipsPerPixelX, Single twipsPerPixelY, UINT dpi);
@@ -48,22 +42,16 @@ class GdiCanvas : public RecordingCanvas {
     void Paint(HDC target, const RECT& area, const std::vector<LineControl>& marks);
 
   private:
-    int ToPixelsX(Single twips) const;
-    int ToPixelsY(Single twips) const;
-    int TextPixels(std::string_view text) const;
+    int MeasuredPixels(std::string_view text) const override;
     bool EnsureBuffer(int width, int height);
     HGDIOBJ PenOf(int width) const;
     HGDIOBJ MarkPen() const;
 
-    Single twipsPerPixelX_ = 15;
-    Single twipsPerPixelY_ = 15;
     POINT origin_{};
     // Each DC's selection is declared after the DC and what it selects, so it ends first.
     MemoryDc measure_;
     Font font_;
     std::optional<Selection> measureFont_;
-    std::array<int, 10> digitWidths_{};
-    int textHeight_ = 0;
     MemoryDc buffer_;
     Bitmap bitmap_;
     std::optional<Selection> bufferBitmap_;

@@ -51,8 +51,8 @@ LRESULT Win32Platform::OnRulerMessage(UINT message, WPARAM wParam, LPARAM lParam
             HDC dc = BeginPaint(ruler_, &paint);
             // The face of the state as it is now, not the last one drawn: a scale typed but not applied shows
             // when the window comes back. The handler changes no control, so nothing needs mirroring after it.
-            program_->form3.Form_Paint();
-            canvas_.Paint(dc, shapeBounds_, program_->form3.Line1);
+            program_->Paint();
+            canvas_.Paint(dc, shapeBounds_, program_->MarkLines());
             EndPaint(ruler_, &paint);
             return 0;
         }
@@ -80,12 +80,12 @@ LRESULT Win32Platform::OnRulerMessage(UINT message, WPARAM wParam, LPARAM lParam
         case WM_SYSKEYUP:
             return OnKey(message, wParam, lParam);
         case WM_CLOSE:
-            Dispatch([this] { program_->Unload(FormId::Ruler); });
+            Dispatch([this] { program_->CloseRequested(FormId::Ruler); });
             return 0;
         case WM_DPICHANGED:
         case WM_DISPLAYCHANGE:
             ReadScreenScale(message == WM_DPICHANGED ? HIWORD(wParam) : DpiOf(ruler_));
-            Dispatch([this] { program_->form3.Form_ScreenChanged(); });
+            Dispatch([this] { program_->ScreenChanged(); });
             return 0;
         default:
             break;
@@ -94,7 +94,7 @@ LRESULT Win32Platform::OnRulerMessage(UINT message, WPARAM wParam, LPARAM lParam
 }
 
 LRESULT Win32Platform::OnPointer(UINT message, WPARAM wParam, LPARAM lParam) {
-    Form3& ruler = program_->form3;
+    Program& program = *program_;
     // The window covers every monitor from the top-left of their box; the core counts from the primary's.
     const Single x = ToSingle((GET_X_LPARAM(lParam) + origin_.x) * static_cast<double>(twipsPerPixelX_));
     const Single y = ToSingle((GET_Y_LPARAM(lParam) + origin_.y) * static_cast<double>(twipsPerPixelY_));
@@ -105,37 +105,37 @@ LRESULT Win32Platform::OnPointer(UINT message, WPARAM wParam, LPARAM lParam) {
     Dispatch([&] {
         switch (message) {
             case WM_LBUTTONDOWN:
-                ruler.PointerDown(LeftButton, shift, x, y);
+                program.PointerDown(LeftButton, shift, x, y);
                 break;
             case WM_RBUTTONDOWN:
             case WM_RBUTTONDBLCLK:
-                ruler.PointerDown(RightButton, shift, x, y);
+                program.PointerDown(RightButton, shift, x, y);
                 break;
             case WM_MBUTTONDOWN:
             case WM_MBUTTONDBLCLK:
-                ruler.PointerDown(MiddleButton, shift, x, y);
+                program.PointerDown(MiddleButton, shift, x, y);
                 break;
             case WM_LBUTTONUP:
-                ruler.PointerUp(LeftButton, shift, x, y);
+                program.PointerUp(LeftButton, shift, x, y);
                 break;
             case WM_RBUTTONUP:
-                ruler.PointerUp(RightButton, shift, x, y);
+                program.PointerUp(RightButton, shift, x, y);
                 break;
             case WM_MBUTTONUP:
-                ruler.PointerUp(MiddleButton, shift, x, y);
+                program.PointerUp(MiddleButton, shift, x, y);
                 break;
             case WM_LBUTTONDBLCLK:
-                ruler.PointerDoubleClick(x, y);
+                program.PointerDoubleClick(x, y);
                 break;
             default:
-                ruler.PointerMove(ButtonsHeld(wParam), shift, x, y);
+                program.PointerMove(ButtonsHeld(wParam), shift, x, y);
                 break;
         }
     });
     if (ruler_ == nullptr) {
         return 0;  // the ruler was closed from its menu
     }
-    const bool captured = ruler.Captured() != PointerTarget::None;
+    const bool captured = program_->Dragging();
     if (captured && GetCapture() != ruler_) {
         SetCapture(ruler_);
     } else if (!captured && GetCapture() == ruler_) {
@@ -150,13 +150,12 @@ LRESULT Win32Platform::OnPointer(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT Win32Platform::OnKey(UINT message, WPARAM wParam, LPARAM lParam) {
-    Form3& ruler = program_->form3;
     const Integer keyCode = KeyCodeOf(wParam);
     const Integer shift = ModifiersNow();
     if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) {
-        Dispatch([&] { ruler.Form_KeyDown(keyCode, shift); });
+        Dispatch([&] { program_->KeyDown(keyCode, shift); });
     } else {
-        Dispatch([&] { ruler.Form_KeyUp(keyCode, shift); });
+        Dispatch([&] { program_->KeyUp(keyCode, shift); });
     }
     if (ruler_ != nullptr) {
         ShowRulerCursor(PointerNow(), false);  // R may have switched the mode's pointer
@@ -177,8 +176,8 @@ POINT Win32Platform::PointerNow() {
 // The shape the core asks for at that screen point; set only when it differs from the one last set, since a
 // drag asks at every move and each setting costs the platform a round trip.
 void Win32Platform::ShowRulerCursor(POINT at, bool always) {
-    const Cursor shape = program_->form3.CursorAt(ToSingle(at.x * static_cast<double>(twipsPerPixelX_)),
-                                                  ToSingle(at.y * static_cast<double>(twipsPerPixelY_)));
+    const Cursor shape = program_->CursorAt(ToSingle(at.x * static_cast<double>(twipsPerPixelX_)),
+                                            ToSingle(at.y * static_cast<double>(twipsPerPixelY_)));
     if (always || shape != shownCursor_) {
         shownCursor_ = shape;
         SetCursor(cursors_[static_cast<std::size_t>(shape)]);

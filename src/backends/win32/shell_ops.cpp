@@ -92,17 +92,17 @@ bool Win32Platform::FileExists(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-// The program is named as the application, so no search path and no shell take part; the command line
-// only carries the argument.
-void Win32Platform::StartProcess(const std::string& application, const std::string& commandLine) {
-    const std::wstring program = Widen(application);
-    std::wstring arguments = Widen(commandLine);
+// The program's own file is named as the application, so no search path and no shell take part; the command
+// line carries it, quoted, and the argument after it.
+void Win32Platform::StartSelf(const std::string& argument) {
+    const std::wstring program = ModulePath();
+    std::wstring commandLine = L"\"" + program + L"\" " + Widen(argument);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;
     startup.wShowWindow = SW_SHOWNORMAL;
     PROCESS_INFORMATION process{};
-    if (CreateProcessW(program.c_str(), arguments.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+    if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                        &process)) {
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
@@ -195,7 +195,7 @@ LRESULT Win32Platform::OnOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam
         const TrayEvent event = mouseMessage == WM_LBUTTONDOWN   ? TrayEvent::LeftPress
                                 : mouseMessage == WM_RBUTTONDOWN ? TrayEvent::RightPress
                                                                  : TrayEvent::Other;
-        Dispatch([this, event] { program_->form3.TrayIcon_Notify(event); });
+        Dispatch([this, event] { program_->TrayNotify(event); });
         return 0;
     }
     // A taskbar that starts late or again knows no icon; without one a hidden ruler could not be reached again.

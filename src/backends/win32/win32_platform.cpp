@@ -1,7 +1,6 @@
 #include "backends/win32/win32_platform.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <utility>
 
 #include "app/program.h"
@@ -12,14 +11,13 @@
 #include "backends/win32/window_support.h"
 #include "core/module1.h"
 #include "core/units.h"
+#include "core/window_shape.h"
 #include "dialog/form2_layout.h"
 #include "resource_ids.h"
 
 namespace ortelo::win32 {
 
 namespace {
-
-constexpr int kOutlineReach = 2;  // pixels a 2-pixel outline can stand beyond the shape's corners
 
 // What the user is told when the system will not make a window the program cannot run without.
 constexpr char kClassesFailed[] = "Не удалось зарегистрировать окна программы.";
@@ -90,8 +88,9 @@ bool Win32Platform::Attach(Program& program) {
 }
 
 // The ruler reaches the screen before anything else is made; the dialog's window, hidden at start, and the icon
-// follow at once, before the next message is read. Without its dialog the program ends, as without its ruler.
-void Win32Platform::CompleteStart() {
+// follow at once, before the next message is read: the mirror makes the dialog right behind the ruler's first
+// showing. Without its dialog the program ends, as without its ruler.
+bool Win32Platform::CompleteStart() {
     started_ = true;
     if (ruler_ != nullptr) {
         UpdateWindow(ruler_);
@@ -99,17 +98,32 @@ void Win32Platform::CompleteStart() {
     // The dialog's and the About box's controls are the common controls' own.
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     late::InitCommonControlsEx(&controls);
-    if (program_->form2.window.loaded && !CreateDialogWindow()) {
+    if (!CreateDialogWindow()) {
         if (dialog_ != nullptr) {
             DestroyWindow(dialog_);  // a dialog with a control missing is not kept
             dialog_ = nullptr;
         }
         EndWith(kDialogFailed);
-        return;
+        return false;
     }
     if (trayWanted_) {
         AddTrayIcon();
     }
+    return true;
+}
+
+// The About box is made each time the core loads it. Without it the program ends, as it would not start without
+// its other windows; the About box asked for again meanwhile is not tried again.
+bool Win32Platform::MakeAbout() {
+    if (CreateAboutWindow()) {
+        return true;
+    }
+    if (about_ != nullptr) {
+        DestroyWindow(about_);  // a box with a control missing is not shown
+        about_ = nullptr;
+    }
+    EndWith(kAboutFailed);
+    return false;
 }
 
 bool Win32Platform::RegisterClasses() {
@@ -182,13 +196,13 @@ void Win32Platform::ReadScreenScale(UINT dpi) {
     if (screens_.monitors.empty()) {
         screens_ = Platform::Screens();
     }
-    // As the core's window state becomes the window's place, so that the two always agree.
-    origin_ = {ToPixels(screens_.bounds.left, twipsPerPixelX_), ToPixels(screens_.bounds.top, twipsPerPixelY_)};
-    coverageWidth_ = ToPixels(screens_.bounds.width, twipsPerPixelX_);
-    coverageHeight_ = ToPixels(screens_.bounds.height, twipsPerPixelY_);
+    const WindowCover cover = CoverOf(screens_.bounds, twipsPerPixelX_, twipsPerPixelY_);
+    origin_ = {cover.origin.x, cover.origin.y};
+    coverageWidth_ = cover.width;
+    coverageHeight_ = cover.height;
     canvas_.SetOrigin(origin_);
     // What the ruler window was given is in twips of the old pixel size: it is placed anew in the new ones.
-    rulerMirror_.width = kNothingMirrored.width;
+    program_->mirror.ForgetPlace(FormId::Ruler);
 }
 
 // A window taken to another DPI gets fonts made for it, its controls laid out again from the design, and the
@@ -206,14 +220,7 @@ void Win32Platform::Rescale(HWND window,
 }
 
 HWND Win32Platform::WindowOf(FormId form) const {
-    switch (form) {
-        case FormId::Ruler:
-            return ruler_;
-        case FormId::Dialog:
-            return dialog_;
-        default:
-            return about_;
-    }
+    return ortelo::WindowOf(form, ruler_, dialog_, about_);
 }
 
 int Win32Platform::ToPixels(Single twips, Single twipsPerPixel) const {
@@ -231,7 +238,7 @@ Single Win32Platform::ScreenHeight() {
 char Win32Platform::DecimalSeparator() {
     wchar_t separator[4] = {};
     GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4);
-    return separator[0] > 0 && separator[0] < 128 ? static_cast<char>(separator[0]) : '.';
+    return DecimalSeparatorOf(separator[0]);
 }
 
 FrameExtent Win32Platform::FrameOf(FormId form) {
@@ -249,24 +256,10 @@ void Win32Platform::SetTopmost(FormId form) {
 }
 
 void Win32Platform::SetRulerShape(const PointL (&corners)[4]) {
-    // From the primary monitor's top-left to the window's, which lies left of and above it or on it; a corner
-    // far off in a huge ruler stays far off instead of wrapping round.
-    const auto toWindow = [](Long value, LONG origin) {
-        return static_cast<Long>(std::clamp<long long>(static_cast<long long>(value) - origin, INT32_MIN, INT32_MAX));
-    };
+    const WindowShape shape = ShapeOnWindow(corners, {origin_.x, origin_.y});
     POINT points[4];
     for (int i = 0; i < 4; ++i) {
-        points[i] = {toWindow(corners[i].x, origin_.x), toWindow(corners[i].y, origin_.y)};
-    }
-    Long left = points[0].x;
-    Long top = points[0].y;
-    Long right = left;
-    Long bottom = top;
-    for (const POINT& point : points) {
-        left = std::min(left, static_cast<Long>(point.x));
-        top = std::min(top, static_cast<Long>(point.y));
-        right = std::max(right, static_cast<Long>(point.x));
-        bottom = std::max(bottom, static_cast<Long>(point.y));
+        points[i] = {shape.corners[i].x, shape.corners[i].y};
     }
     Region region(CreatePolygonRgn(points, 4, ALTERNATE));
     if (!region) {
@@ -277,9 +270,8 @@ void Win32Platform::SetRulerShape(const PointL (&corners)[4]) {
     }
     region.release();  // the window's now
     // Only the part of the face inside the window can show: paint no more than that.
-    shapeBounds_ = {
-        std::clamp(left - kOutlineReach, 0, coverageWidth_), std::clamp(top - kOutlineReach, 0, coverageHeight_),
-        std::clamp(right + kOutlineReach, 0, coverageWidth_), std::clamp(bottom + kOutlineReach, 0, coverageHeight_)};
+    shapeBounds_ = {std::clamp(shape.left, 0, coverageWidth_), std::clamp(shape.top, 0, coverageHeight_),
+                    std::clamp(shape.right, 0, coverageWidth_), std::clamp(shape.bottom, 0, coverageHeight_)};
 }
 
 void Win32Platform::SetFocus(FormId form, int controlId) {
@@ -291,7 +283,7 @@ void Win32Platform::Refresh(FormId form) {
 }
 
 void Win32Platform::Activate(FormId form) {
-    Sync();
+    program_->MirrorWindows();
     SetForegroundWindow(WindowOf(form));
 }
 
@@ -301,89 +293,51 @@ void Win32Platform::Quit() {
 
 void Win32Platform::Dispatch(const std::function<void()>& handler) {
     handler();
-    Sync();
+    program_->MirrorWindows();
 }
 
-// The core's size of a window is its client area, as designed; the frame comes on top of it. Only what
-// changed since the last mirror is passed on: this runs at every pointer move.
-void Win32Platform::SyncWindow(HWND window, const WindowState& state, WindowState& mirrored) {
-    const bool placed = state.left == mirrored.left && state.top == mirrored.top && state.width == mirrored.width &&
-                        state.height == mirrored.height;
-    if (!placed) {
-        RECT outer{0, 0, ToPixels(state.width, twipsPerPixelX_), ToPixels(state.height, twipsPerPixelY_)};
-        AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
-                           static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
-        SetWindowPos(window, nullptr, ToPixels(state.left, twipsPerPixelX_), ToPixels(state.top, twipsPerPixelY_),
-                     outer.right - outer.left, outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+// The ruler is made at the start, which reads the scale from it; the dialog right behind its first showing; the
+// About box each time it is loaded. After a failure the user has been told of, no window is tried again.
+bool Win32Platform::MakeWindow(FormId form) {
+    if (form == FormId::Ruler) {
+        return ruler_ != nullptr;
     }
-    if (state.enabled != mirrored.enabled) {
-        EnableWindow(window, state.enabled ? TRUE : FALSE);
-    }
-    if (state.visible != mirrored.visible) {
-        ShowWindow(window, state.visible ? SW_SHOW : SW_HIDE);
-    }
-    mirrored = state;
-}
-
-// True when the control was given a new text.
-bool Win32Platform::SyncText(HWND parent, int controlId, const std::string& text) {
-    std::string& mirrored = mirroredTexts_[controlId];
-    if (mirrored == text) {
+    if (failed_) {
         return false;
     }
-    mirrored = text;
-    SetDlgItemTextW(parent, controlId, Widen(text).c_str());
-    return true;
+    return form == FormId::Dialog ? CompleteStart() : MakeAbout();
 }
 
-// Brings every native window in line with the core's state; a window the core unloaded is destroyed.
-void Win32Platform::Sync() {
-    syncing_ = true;
-    Form3& ruler = program_->form3;
-    if (!ruler.window.loaded && ruler_ != nullptr) {
-        DestroyWindow(ruler_);
-        ruler_ = nullptr;
-    } else if (ruler_ != nullptr) {
-        SyncWindow(ruler_, ruler.window, rulerMirror_);
-    }
-    if (!started_) {
-        CompleteStart();
-    }
-    if (!program_->form2.window.loaded && dialog_ != nullptr) {
-        DestroyWindow(dialog_);
-        dialog_ = nullptr;
-    } else if (dialog_ != nullptr) {
-        SyncDialog();
-    }
-    SyncAbout();
-    syncing_ = false;
+void Win32Platform::DiscardWindow(FormId form) {
+    HWND& window = ortelo::WindowOf(form, ruler_, dialog_, about_);
+    DestroyWindow(window);
+    window = nullptr;
 }
 
-// The About box is made each time the core loads it. Without it the program ends, as it would not start without
-// its other windows; the About box asked for again meanwhile is not tried again.
-void Win32Platform::SyncAbout() {
-    const WindowState& about = program_->form7.window;
-    if (about.loaded && about_ == nullptr && !failed_) {
-        if (!CreateAboutWindow()) {
-            if (about_ != nullptr) {
-                DestroyWindow(about_);  // a box with a control missing is not shown
-                about_ = nullptr;
-            }
-            EndWith(kAboutFailed);
-            return;
-        }
-        aboutMirror_ = kNothingMirrored;
-    } else if (!about.loaded && about_ != nullptr) {
-        DestroyWindow(about_);
-        about_ = nullptr;
-    }
-    if (about_ != nullptr) {
-        SyncWindow(about_, about, aboutMirror_);
-    }
+// The frame comes on top of the client area the core places.
+void Win32Platform::PlaceWindow(FormId form, const ScreenRect& place) {
+    HWND window = WindowOf(form);
+    RECT outer{0, 0, ToPixels(place.width, twipsPerPixelX_), ToPixels(place.height, twipsPerPixelY_)};
+    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
+    SetWindowPos(window, nullptr, ToPixels(place.left, twipsPerPixelX_), ToPixels(place.top, twipsPerPixelY_),
+                 outer.right - outer.left, outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Platform::SetWindowShown(FormId form, bool shown) {
+    ShowWindow(WindowOf(form), shown ? SW_SHOW : SW_HIDE);
+}
+
+void Win32Platform::SetWindowEnabled(FormId form, bool enabled) {
+    EnableWindow(WindowOf(form), enabled ? TRUE : FALSE);
+}
+
+void Win32Platform::SetWindowCaption(FormId form, std::string_view caption) {
+    SetWindowTextW(WindowOf(form), Widen(caption).c_str());
 }
 
 int Win32Platform::Run() {
-    Sync();
+    program_->MirrorWindows();
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (dialog_ != nullptr && !MayReach(message)) {

@@ -1,13 +1,12 @@
 #pragma once
 // The real backend: the ruler window, the dialog and its controls, the notification icon. Native messages
-// become calls of the core's handlers; after each, the core's window and control state is mirrored into the
-// native windows.
+// become calls of the core's handlers; after each, the core's mirror hands on what changed in its window and
+// control state, and the native windows take it.
 
 #include <windows.h>
 
 #include <array>
 #include <functional>
-#include <map>
 #include <string>
 
 #include "backends/win32/gdi_canvas.h"
@@ -54,6 +53,15 @@ class Win32Platform : public Platform {
     void Refresh(FormId form) override;
     int PopupMenu(FormId owner, const Menu& menu) override;
     void Activate(FormId form) override;
+    bool MakeWindow(FormId form) override;
+    void DiscardWindow(FormId form) override;
+    void PlaceWindow(FormId form, const ScreenRect& place) override;
+    void SetWindowShown(FormId form, bool shown) override;
+    void SetWindowEnabled(FormId form, bool enabled) override;
+    void SetWindowCaption(FormId form, std::string_view caption) override;
+    void SetControlText(FormId form, int controlId, std::string_view text) override;
+    void SetControlChecked(FormId form, int controlId, bool checked) override;
+    void SetControlEnabled(FormId form, int controlId, bool enabled) override;
     void RunModal(FormId form) override;
     void ShowWarning(std::string_view text, std::string_view title) override;
     std::string AppFolder() override;
@@ -61,7 +69,8 @@ class Win32Platform : public Platform {
     Version AppVersion() override;
     std::string UpperCase(std::string_view text) override;
     bool FileExists(const std::string& path) override;
-    void StartProcess(const std::string& application, const std::string& commandLine) override;
+    void StartSelf(const std::string& argument) override;
+    bool TrayAvailable() override { return true; }
     void TrayAdd(std::string_view tip) override;
     void TrayDelete() override;
     void Quit() override;
@@ -97,15 +106,14 @@ class Win32Platform : public Platform {
     bool CreateAboutWindow();
     void LayOutAbout();
     void AddTrayIcon();
-    void SyncDialog();
-    void SyncDialogControls();
     std::wstring ModulePath() const;
 
     bool RegisterClasses();
     bool CreateMainWindows();
     bool CreateDialogWindow();
     void LayOutDialog();
-    void CompleteStart();
+    bool CompleteStart();
+    bool MakeAbout();
     bool FailToStart(const char* what);
     void EndWith(const char* what);
     void ShowFailure(const char* what);
@@ -121,11 +129,6 @@ class Win32Platform : public Platform {
                  DesignSize design,
                  UINT dpi,
                  const RECT& suggested);
-    void Sync();
-    void SyncAbout();
-    void SyncWindow(HWND window, const WindowState& state, WindowState& mirrored);
-    bool SyncText(HWND parent, int controlId, const std::string& text);
-    void SyncCheck(int controlId, bool checked);
     int ToPixels(Single twips, Single twipsPerPixel) const;
     HWND WindowOf(FormId form) const;
 
@@ -156,18 +159,11 @@ class Win32Platform : public Platform {
     int coverageHeight_ = 0;
     GdiCanvas canvas_;
     RECT shapeBounds_{};
-    bool syncing_ = false;
-    // What the native windows were last given; a window just made is hidden and not yet placed.
-    static constexpr WindowState kNothingMirrored{true, false, true, -1, -1, -1, -1};
-    WindowState rulerMirror_ = kNothingMirrored;
-    WindowState dialogMirror_ = kNothingMirrored;
-    WindowState aboutMirror_ = kNothingMirrored;
     bool started_ = false;     // the ruler has been painted once, and the dialog and the icon made after it
     bool trayWanted_ = false;  // between TrayAdd and TrayDelete
     bool trayAdded_ = false;   // the shell holds the icon
     std::wstring trayTip_;
     UINT taskbarCreated_ = 0;
-    std::map<int, std::string> mirroredTexts_;
 };
 
 }  // namespace ortelo::win32
