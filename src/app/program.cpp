@@ -71,7 +71,11 @@ void Program::Load(FormId form) {
     }
     forms_.push_back(form);
     WindowOf(form).loaded = true;
-    if (form == FormId::Ruler) {
+    if (form == FormId::Ruler && rulerClosed_) {
+        // Made at once, so that its layout has a window to cut.
+        MirrorWindows();
+        form3.Reopen();
+    } else if (form == FormId::Ruler) {
         form3.Form_Load();
     } else if (form == FormId::Dialog) {
         form2.Form_Load();
@@ -94,11 +98,14 @@ void Program::Unload(FormId form) {
     if (!loaded || busy) {
         return;
     }
-    // No close request is ever cancelled. The ruler window has no unload work of its own: closed alone, it
-    // leaves the dialog and the notification icon, so the tray menu still reaches the program.
+    // No close request is ever cancelled. The ruler window closed alone leaves the dialog and the notification
+    // icon, so the tray menu still reaches the program, and counts as hidden until it is shown again.
     unloading_.push_back(form);
     if (form == FormId::Dialog) {
         form2.Form_Unload();
+    } else if (form == FormId::Ruler) {
+        form3.Form_Unload();
+        rulerClosed_ = true;
     }
     WindowState& window = WindowOf(form);
     window.loaded = false;

@@ -20,6 +20,8 @@ class RulerOperations {
                            Single& NewMeX,
                            Single& NewMeY) = 0;
     virtual void MePaint1() = 0;
+    // Repaints the ruler window at once, where it is open.
+    virtual void Repaint() = 0;
     virtual void MeHide() = 0;
     virtual void MeShow() = 0;
     // Removes every mark line and parks the template again.

@@ -165,7 +165,7 @@ void Form2::Option1_Click(int index) {
     }
     ruler_.MeTextUpdate();
     ruler_.MePaint1();
-    platform.Refresh(FormId::Ruler);
+    ruler_.Repaint();
 }
 
 void Form2::Command2_Click() {
@@ -174,7 +174,7 @@ void Form2::Command2_Click() {
     ruler_.SaveNew();
     ruler_.MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
     ruler_.MePaint1();
-    session_.platform.Refresh(FormId::Ruler);
+    ruler_.Repaint();
 }
 
 void Form2::Command1_Click() {

@@ -40,6 +40,7 @@ class Form3 final : public RulerOperations {
                    Single& NewMeX,
                    Single& NewMeY) override;
     void MePaint1() override;
+    void Repaint() override;
     void MeHide() override;
     void MeShow() override;
     void MeMarksClear() override;
@@ -58,6 +59,11 @@ class Form3 final : public RulerOperations {
 
     // Events.
     void Form_Load();
+    // Closed alone, the ruler counts as hidden: "Показать" and the icon bring it back.
+    void Form_Unload();
+    // The window closed alone opens again as it was: over the monitors as they are now, laid out from the state
+    // it kept.
+    void Reopen();
     // The monitors' layout, size or pixel size changed (a monitor added or removed, another DPI, another
     // resolution).
     void Form_ScreenChanged();
@@ -140,6 +146,7 @@ class Form3 final : public RulerOperations {
     VirtualScreen screens_;  // as the platform last described them
     PointerTarget captured_ = PointerTarget::None;
     Integer buttonsHeld_ = 0;
+    bool closed_ = false;      // the window was closed alone and is not open again: nothing may reach for it
     bool middleDrag_ = false;  // the middle button went down without modifiers and is not yet released
     bool menuClosed_ = false;  // the press being handled opened the ruler's menu, which has closed
 };

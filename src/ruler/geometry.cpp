@@ -44,7 +44,9 @@ void Form3::LayOutCorners(Single length, Single width, Single vertexX, Single ve
     const auto pixels = [twipsPerPixelX, twipsPerPixelY](const PointL& twips) {
         return RoundPoint(twips.x / twipsPerPixelX, twips.y / twipsPerPixelY);
     };
-    platform.SetRulerShape({pixels(CornerTw[0]), pixels(CornerTw[1]), pixels(CornerTw[2]), pixels(CornerTw[3])});
+    if (!closed_) {  // a window closed alone takes its shape when it opens again
+        platform.SetRulerShape({pixels(CornerTw[0]), pixels(CornerTw[1]), pixels(CornerTw[2]), pixels(CornerTw[3])});
+    }
 }
 
 void Form3::PlaceCorners(Single length, Single width, Single vertexX, Single vertexY) {

@@ -71,7 +71,7 @@ void Form3::Form_KeyUp(Integer KeyCode, Integer) {
         Line1.pop_back();
         m.MarkPending = kFalse;
         m.MarkCount = static_cast<Integer>(m.MarkCount - 1);
-        session_.platform.Refresh(FormId::Ruler);  // a removed line must also leave the screen
+        Repaint();  // a removed line must also leave the screen
     }
 }
 

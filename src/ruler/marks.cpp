@@ -66,7 +66,7 @@ void Form3::PlaceMark(Single x, Single y) {
     m.MarkOffsets[index] =
         SaturatedSingle(std::sqrt(dx * static_cast<double>(dx) + dy * dy) * std::cos(static_cast<double>(difference)));
     LayOutMark(Line1[index], m.MarkOffsets[index], m, AxisOf(m));
-    session_.platform.Refresh(FormId::Ruler);
+    Repaint();
 }
 
 // The template line waits off the screen until a mark copies it.
@@ -87,7 +87,7 @@ void Form3::MeMarksClear() {
     ParkTemplateLine();
     m.MarkPending = kFalse;
     // Nothing is laid out again, but the removed lines must leave the screen.
-    session_.platform.Refresh(FormId::Ruler);
+    Repaint();
 }
 
 void Form3::MeMarksUpdate() {
@@ -96,7 +96,7 @@ void Form3::MeMarksUpdate() {
     for (std::size_t i = Line1.size() - 1; i >= 1; --i) {
         LayOutMark(Line1[i], m.MarkOffsets[i], m, axis);
     }
-    session_.platform.Refresh(FormId::Ruler);
+    Repaint();
 }
 
 }  // namespace ortelo

@@ -54,6 +54,9 @@ void Form3::Form_Paint() {
 }
 
 void Form3::MePaint1() {
+    if (closed_) {
+        return;  // the face of a window closed alone is drawn when it opens again
+    }
     Platform& platform = session_.platform;
     Canvas& canvas = platform.RulerCanvas();
     Module1& m = session_.m;

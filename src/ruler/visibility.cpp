@@ -17,10 +17,34 @@ void Form3::MeHide() {
 
 void Form3::MeShow() {
     Form2& dialog = dialog_;
+    session_.Load(FormId::Ruler);  // a window closed alone opens again
     window.visible = true;
     dialog.MnuTray.items[kMnuTrayShow].enabled = false;
     dialog.MnuTray.items[kMnuTrayHide].enabled = true;
     FlagVisible = kTrue;
+}
+
+void Form3::Form_Unload() {
+    Form2& dialog = dialog_;
+    dialog.MnuTray.items[kMnuTrayShow].enabled = true;
+    dialog.MnuTray.items[kMnuTrayHide].enabled = false;
+    FlagVisible = kFalse;
+    closed_ = true;
+}
+
+void Form3::Reopen() {
+    Module1& m = session_.m;
+    closed_ = false;
+    session_.platform.SetTopmost(FormId::Ruler);
+    CoverScreens();
+    MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
+}
+
+// Only an open window can be repainted; a closed one paints its face when it opens again.
+void Form3::Repaint() {
+    if (!closed_) {
+        session_.platform.Refresh(FormId::Ruler);
+    }
 }
 
 }  // namespace ortelo

@@ -79,11 +79,13 @@ VirtualScreen FakePlatform::Screens() {
 }
 
 void FakePlatform::SetRulerShape(const PointL (&corners)[4]) {
+    Touch(FormId::Ruler);
     shape = {corners[0], corners[1], corners[2], corners[3]};
     ++shapeCount;
 }
 
 int FakePlatform::PopupMenu(FormId owner, const Menu& menu) {
+    Touch(owner);
     popups.push_back({owner, menu.caption});
     if (menuAnswers.empty()) {
         return -1;
@@ -123,11 +125,23 @@ void FakePlatform::Record(std::string call) {
 
 bool FakePlatform::MakeWindow(FormId form) {
     Record("make " + NameOf(form));
-    return !refusesWindow[static_cast<std::size_t>(form)];
+    const auto index = static_cast<std::size_t>(form);
+    if (!refusesWindow[index]) {
+        windowGone[index] = false;
+    }
+    return !refusesWindow[index];
 }
 
 void FakePlatform::DiscardWindow(FormId form) {
     Record("discard " + NameOf(form));
+    windowGone[static_cast<std::size_t>(form)] = true;
+}
+
+void FakePlatform::Touch(FormId form) {
+    const auto index = static_cast<std::size_t>(form);
+    if (windowGone[index]) {
+        ++touchedWhileGone[index];
+    }
 }
 
 void FakePlatform::PlaceWindow(FormId form, const ScreenRect& place) {

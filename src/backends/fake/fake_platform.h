@@ -78,13 +78,28 @@ class FakePlatform : public Platform {
     char DecimalSeparator() override { return decimalSeparator; }
     std::string CommandLineArgument() override { return commandLine; }
     FrameExtent FrameOf(FormId) override { return frame; }
-    void SetTopmost(FormId form) override { topmost.push_back(form); }
+    void SetTopmost(FormId form) override {
+        Touch(form);
+        topmost.push_back(form);
+    }
     void SetRulerShape(const PointL (&corners)[4]) override;
-    Canvas& RulerCanvas() override { return canvas; }
-    void SetFocus(FormId form, int controlId) override { focus.push_back({form, controlId}); }
-    void Refresh(FormId form) override { ++refreshes[static_cast<int>(form)]; }
+    Canvas& RulerCanvas() override {
+        Touch(FormId::Ruler);
+        return canvas;
+    }
+    void SetFocus(FormId form, int controlId) override {
+        Touch(form);
+        focus.push_back({form, controlId});
+    }
+    void Refresh(FormId form) override {
+        Touch(form);
+        ++refreshes[static_cast<int>(form)];
+    }
     int PopupMenu(FormId owner, const Menu& menu) override;
-    void Activate(FormId form) override { activated.push_back(form); }
+    void Activate(FormId form) override {
+        Touch(form);
+        activated.push_back(form);
+    }
     void RunModal(FormId form) override;
     void ShowWarning(std::string_view text, std::string_view title) override;
     std::string AppFolder() override { return appFolder; }
@@ -158,10 +173,15 @@ class FakePlatform : public Platform {
     // The order of the lifecycle calls that matter at start and exit: "tray+", "tray-", "quit".
     std::vector<std::string> events;
     bool quit = false;
+    // A window the mirror discarded is gone until it is made again: every call that needs it meanwhile is
+    // counted, by the form it names, where a real platform would reach for a window that is no more.
+    std::array<bool, 3> windowGone{};
+    std::array<int, 3> touchedWhileGone{};
     FakeCanvas canvas;
 
   private:
     void Record(std::string call);
+    void Touch(FormId form);
 };
 
 }  // namespace ortelo

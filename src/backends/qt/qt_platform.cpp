@@ -59,25 +59,26 @@ QtPlatform::~QtPlatform() {
 void QtPlatform::Attach(Program& program) {
     program_ = &program;
     ruler_ = new RulerWindow(*this);
+    // The application carries the connections: the ruler's window may close and open again while they last.
     const auto screenChanged = [this] {
         ReadScreenScale();
         Dispatch([this] { program_->ScreenChanged(); });
     };
-    const auto follow = [this, screenChanged](QScreen* screen) {
-        QObject::connect(screen, &QScreen::geometryChanged, ruler_, screenChanged);
-        QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, ruler_, screenChanged);
-        QObject::connect(screen, &QScreen::physicalSizeChanged, ruler_, screenChanged);
+    const auto follow = [screenChanged](QScreen* screen) {
+        QObject::connect(screen, &QScreen::geometryChanged, qGuiApp, screenChanged);
+        QObject::connect(screen, &QScreen::logicalDotsPerInchChanged, qGuiApp, screenChanged);
+        QObject::connect(screen, &QScreen::physicalSizeChanged, qGuiApp, screenChanged);
     };
     for (QScreen* screen : QGuiApplication::screens()) {
         follow(screen);
     }
     auto* application = qGuiApp;
-    QObject::connect(application, &QGuiApplication::screenAdded, ruler_, [follow, screenChanged](QScreen* screen) {
+    QObject::connect(application, &QGuiApplication::screenAdded, application, [follow, screenChanged](QScreen* screen) {
         follow(screen);
         screenChanged();
     });
-    QObject::connect(application, &QGuiApplication::screenRemoved, ruler_, screenChanged);
-    QObject::connect(application, &QGuiApplication::primaryScreenChanged, ruler_, screenChanged);
+    QObject::connect(application, &QGuiApplication::screenRemoved, application, screenChanged);
+    QObject::connect(application, &QGuiApplication::primaryScreenChanged, application, screenChanged);
 }
 
 void QtPlatform::ReadScreenScale() {
@@ -254,9 +255,12 @@ void QtPlatform::Dispatch(const std::function<void()>& handler) {
     program_->MirrorWindows();
 }
 
-// The ruler is made with the platform, for the screens' signals to hang on; the boxes each time they are loaded.
+// The ruler is made with the platform, and again when it opens after it was closed alone; the boxes each time
+// they are loaded.
 bool QtPlatform::MakeWindow(FormId form) {
-    if (form == FormId::Dialog) {
+    if (form == FormId::Ruler && ruler_ == nullptr) {
+        ruler_ = new RulerWindow(*this);  // closed alone, and opened again
+    } else if (form == FormId::Dialog) {
         dialog_ = new DialogWindow(*this);
     } else if (form == FormId::About) {
         about_ = new AboutWindow(*this);

@@ -153,13 +153,18 @@ bool Win32Platform::CreateMainWindows() {
     }
     // The shell's announcement must also reach a program that runs with more rights than the shell.
     ChangeWindowMessageFilterEx(owner_, taskbarCreated_, MSGFLT_ALLOW, nullptr);
-    ruler_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kRulerClass, L"Form1", WS_POPUP, 0, 0,
-                             GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, instance_,
-                             this);
+    ruler_ = MakeRulerWindow();
     if (ruler_ == nullptr) {
         return FailToStart(kRulerFailed);
     }
     return true;
+}
+
+// At start, and again when the ruler closed alone opens once more.
+HWND Win32Platform::MakeRulerWindow() {
+    return CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kRulerClass, L"Form1", WS_POPUP, 0, 0,
+                           GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, instance_,
+                           this);
 }
 
 // The program will not run: its windows answer as plain windows from now on, while the user reads why.
@@ -300,6 +305,9 @@ void Win32Platform::Dispatch(const std::function<void()>& handler) {
 // About box each time it is loaded. After a failure the user has been told of, no window is tried again.
 bool Win32Platform::MakeWindow(FormId form) {
     if (form == FormId::Ruler) {
+        if (ruler_ == nullptr) {
+            ruler_ = MakeRulerWindow();
+        }
         return ruler_ != nullptr;
     }
     if (failed_) {

@@ -110,6 +110,7 @@ class Win32Platform : public Platform {
 
     bool RegisterClasses();
     bool CreateMainWindows();
+    HWND MakeRulerWindow();
     bool CreateDialogWindow();
     void LayOutDialog();
     bool CompleteStart();
