@@ -1,10 +1,14 @@
 #include <QApplication>
 
 #include "app/program.h"
+#include "backends/qt/command_options.h"
 #include "backends/qt/display_platform.h"
 #include "backends/qt/qt_platform.h"
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = ortelo::qt::AnswerCommandOption(argc, argv)) {
+        return *status;
+    }
     ortelo::qt::ChooseDisplayPlatform();
     QApplication application(argc, argv);
     // The program ends when its last form is unloaded, not when its last window is closed.
