@@ -34,7 +34,7 @@ run_tests() {
 }
 
 step "dependencies"
-bash scripts/install-deps.sh || exit 1
+bash scripts/install-deps.sh --all || exit 1
 mkdir -p "$logs"
 build linux
 build windows
