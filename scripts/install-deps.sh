@@ -1,23 +1,49 @@
 #!/bin/bash
-# Installs the Debian packages that the build and every test need, as root or through sudo. When all of them
-# are there already it does nothing, so a developer's re-run costs no time.
+# install-deps.sh [--native | --wine | --all]: installs the Debian 12 (bookworm) packages a job needs, as root
+# or through sudo. --native: build and run the native Linux ruler; --wine: build the Windows program and run
+# it under Wine; --all (the default): every build and every test. When all of them are there already it does
+# nothing, so a developer's re-run costs no time.
 set -euo pipefail
 
-packages=(
-    cmake ninja-build g++ libgtest-dev libgmock-dev googletest libbenchmark-dev
+# Every build.
+build=(cmake ninja-build g++)
+# The native Linux program on Qt 6 Widgets, the Russian translation of Qt's own texts, and its launcher icons
+# drawn at build time.
+native=(qt6-base-dev qt6-translations-l10n libxcb1-dev imagemagick)
+# The Windows program, cross-compiled, and Wine to run it.
+wine=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine)
+# A virtual screen for a start with no display: the X server, a window manager and a notification area, a
+# window search and a screenshot.
+screen=(xvfb xauth openbox trayer xdotool imagemagick)
+# The tests beyond that.
+tests=(
+    libgtest-dev libgmock-dev googletest libbenchmark-dev
     # The core under AddressSanitizer and UndefinedBehaviorSanitizer, and its fuzz targets (libFuzzer).
     clang libclang-rt-14-dev
     # The house style, which scripts/test.sh holds every source file to.
     clang-format
-    # The Windows build and the tests that run it: Wine on a virtual X server, input, screenshots.
-    g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb xauth xdotool xclip x11-utils imagemagick locales procps
+    # Input, windows and screenshots on the virtual screen; the processes the stress case finds.
+    xclip x11-utils locales procps
     # Two monitors on one virtual screen; a monitor that reports its physical size.
     x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy python3
-    # The native Linux program on Qt Widgets, its end-to-end cases and its benchmark: the X shape read by the
-    # probe, XTest input for the benchmark, a window manager for focus and typing, a notification area for the icon,
-    # the Russian translation of Qt's own texts.
-    qt6-base-dev qt6-translations-l10n libxcb1-dev libx11-dev libxext-dev libxtst-dev openbox trayer
+    # The X shape read by the probe, XTest input for the native benchmark.
+    libx11-dev libxext-dev libxtst-dev
+    # The packages: dependencies found by dpkg-shlibdeps, their checkers, the zip unpacked.
+    dpkg-dev file lintian desktop-file-utils appstream unzip
 )
+
+packages=()
+case ${1:---all} in
+    --native) packages=("${build[@]}" "${native[@]}") ;;
+    --wine) packages=("${build[@]}" "${wine[@]}") ;;
+    --all) packages=("${build[@]}" "${native[@]}" "${wine[@]}" "${screen[@]}" "${tests[@]}") ;;
+    *)
+        echo "usage: install-deps.sh [--native | --wine | --all]" >&2
+        exit 2
+        ;;
+esac
+# Without a display the programs start on a virtual screen.
+[[ -n ${DISPLAY:-} ]] || packages+=("${screen[@]}")
 
 missing=()
 for package in "${packages[@]}"; do
@@ -28,13 +54,14 @@ done
 as_root=()
 ((EUID == 0)) || as_root=(sudo)
 if ((${#missing[@]} > 0)); then
+    mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
     echo "installing: ${missing[*]}"
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
 # The dialog's end-to-end cases run once more under a locale that writes a decimal comma.
-if ! locale -a | grep -qx ru_RU.utf8; then
+if [[ ${1:---all} == --all ]] && ! locale -a | grep -qx ru_RU.utf8; then
     "${as_root[@]}" sed -i 's/^# *ru_RU.UTF-8/ru_RU.UTF-8/' /etc/locale.gen
     "${as_root[@]}" locale-gen
 fi

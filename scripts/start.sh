@@ -9,7 +9,11 @@ if [[ ${1:-} == --wine ]]; then
     wine=true
     shift
 fi
-bash scripts/install-deps.sh
+if $wine; then
+    bash scripts/install-deps.sh --wine
+else
+    bash scripts/install-deps.sh --native
+fi
 source tests/wine/env.sh
 
 # screenshot FILE: the virtual screen once the ruler's face is painted, just after its shape is set.
@@ -36,9 +40,9 @@ start_under_wine() {
 }
 
 start_native() {
-    bash scripts/configure.sh linux >/dev/null
-    cmake --build --preset linux --target ortelo >/dev/null
-    local program=$PWD/build/linux/ortelo
+    bash scripts/configure.sh linux-program >/dev/null
+    cmake --build --preset linux-program --target ortelo >/dev/null
+    local program=$PWD/build/linux-program/ortelo
     if [[ -n ${DISPLAY:-} ]]; then
         exec "$program" "$@"
     fi
@@ -59,7 +63,7 @@ start_native() {
         xdotool search --onlyvisible --name '^Form1$' >/dev/null 2>&1 && break
         sleep 0.1
     done
-    screenshot "$PWD/build/linux/start.png"
+    screenshot "$PWD/build/linux-program/start.png"
 }
 
 if $wine; then

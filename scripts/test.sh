@@ -43,7 +43,7 @@ retried_cases() {
 }
 
 step "dependencies"
-bash scripts/install-deps.sh || exit 1
+bash scripts/install-deps.sh --all || exit 1
 mkdir -p "$logs"
 
 step "house style"

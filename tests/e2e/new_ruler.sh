@@ -1,23 +1,25 @@
 #!/bin/bash
 # new_ruler.sh [FOLDER]: "&Новая линейка" from the ruler's menu starts the same program file again as a second
 # process, at right angles to the first: at 270 degrees, its angle field reading 270. With FOLDER the program
-# runs from a copy in a folder of that name among the artifacts, from where the new process must start too,
-# its angle passed intact.
+# runs from a copy in a folder of that name, from where the new process must start too, its angle passed
+# intact.
 source "$(dirname "$0")/ui.sh"
-
-if [[ -n ${1:-} ]]; then
-    folder=$E2E_ARTIFACTS/$1
-    mkdir -p "$folder" && cp "$ORTELO_EXE" "$folder/" || exit 1
-    ORTELO_EXE=$folder/Ortelo.exe
-fi
-exe=$(windows_path "$ORTELO_EXE")
 
 # other_ruler PID: "PID EXE" of the ruler that is not PID's, once two are shown.
 other_ruler() {
     driver wait-rulers 2 "$GESTURE_SECONDS" | grep -v "^pid=$1 " | sed -n 's/^pid=\([0-9]*\) exe=/\1 /p'
 }
 
-ui_begin
+e2e_begin 96
+# The copy lives in the case's temporary folder, which goes with the case.
+if [[ -n ${1:-} ]]; then
+    folder=$E2E_TMP/$1
+    mkdir -p "$folder" && cp "$ORTELO_EXE" "$folder/" || exit 1
+    ORTELO_EXE=$folder/Ortelo.exe
+fi
+exe=$(windows_path "$ORTELO_EXE")
+desktop_ruler_start || { e2e_finish; exit 1; }
+
 first=$(ruler_pid)
 ruler_menu "${RULER_MIDDLE[@]}" "${RULER_NEW[@]}" Return
 read -r second second_exe < <(other_ruler "$first")

@@ -1,11 +1,15 @@
 #include <QApplication>
 
 #include "app/program.h"
+#include "backends/qt/command_options.h"
 #include "backends/qt/display_platform.h"
 #include "backends/qt/qt_platform.h"
 #include "backends/qt/translations.h"
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = ortelo::qt::AnswerCommandOption(argc, argv)) {
+        return *status;
+    }
     ortelo::qt::ChooseDisplayPlatform();
     if (!ortelo::qt::DisplayReachable()) {
         return 1;
