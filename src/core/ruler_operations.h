@@ -24,6 +24,8 @@ class RulerOperations {
     virtual void Repaint() = 0;
     virtual void MeHide() = 0;
     virtual void MeShow() = 0;
+    // The dialog or the About box went away: the ruler, if shown, has the keyboard again.
+    virtual void TakeActivation() = 0;
     // Removes every mark line and parks the template again.
     virtual void MeMarksClear() = 0;
     // Takes the drag mode the menu and the dialog now show, with its pointer; during a middle drag, which

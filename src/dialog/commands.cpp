@@ -47,6 +47,7 @@ void Form2::MnuFilePar_Click() {
 
 void Form2::MnuFileAbout_Click() {
     session_.ShowModal(FormId::About);
+    ruler_.TakeActivation();
 }
 
 void Form2::MnuFileTray_Click() {

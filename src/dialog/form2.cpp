@@ -180,6 +180,7 @@ void Form2::Command2_Click() {
 void Form2::Command1_Click() {
     Command2_Click();
     window.visible = false;
+    ruler_.TakeActivation();
 }
 
 }  // namespace ortelo

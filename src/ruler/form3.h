@@ -43,6 +43,7 @@ class Form3 final : public RulerOperations {
     void Repaint() override;
     void MeHide() override;
     void MeShow() override;
+    void TakeActivation() override;
     void MeMarksClear() override;
     void MeSetMode(Integer rotate) override;
 

@@ -40,6 +40,14 @@ void Form3::Reopen() {
     MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
 }
 
+// Without it no window would have the keyboard once the other one went, and the arrows, R and Enter would wait
+// for a click on the ruler.
+void Form3::TakeActivation() {
+    if (window.visible && !closed_) {
+        session_.platform.Activate(FormId::Ruler);
+    }
+}
+
 // Only an open window can be repainted; a closed one paints its face when it opens again.
 void Form3::Repaint() {
     if (!closed_) {
