@@ -11,9 +11,11 @@ packages=(
     g++-mingw-w64-x86-64-posix wine wine64 fonts-wine xvfb xauth xdotool xclip x11-utils imagemagick locales procps
     # Two monitors on one virtual screen; a monitor that reports its physical size.
     x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy python3
-    # The native Linux program on Qt Widgets, its end-to-end cases and its benchmark: the X shape read by the
-    # probe, XTest input for the benchmark, a window manager for focus and typing, a notification area for the icon.
-    qt6-base-dev libxcb1-dev libx11-dev libxext-dev libxtst-dev openbox trayer
+    # A decoder of its own that reads back the sizes the made EDIDs of the tests hold.
+    edid-decode
+    # The native Linux program on Qt Widgets, its end-to-end cases and its benchmark: the monitors' EDIDs from
+    # RandR, the X shape read by the probe, XTest input for the benchmark, a window manager for focus and typing, a notification area for the icon.
+    qt6-base-dev libxcb1-dev libxcb-randr0-dev libx11-dev libxext-dev libxtst-dev openbox trayer
 )
 
 missing=()
