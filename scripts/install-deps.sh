@@ -14,7 +14,8 @@ packages=(
     # A decoder of its own that reads back the sizes the made EDIDs of the tests hold.
     edid-decode
     # The native Linux program on Qt Widgets, its end-to-end cases and its benchmark: the monitors' EDIDs from
-    # RandR, the X shape read by the probe, XTest input for the benchmark, a window manager for focus and typing, a notification area for the icon.
+    # RandR, the X shape read by the probe, XTest input for the benchmark, a window manager for focus and typing,
+    # a notification area for the icon.
     qt6-base-dev libxcb1-dev libxcb-randr0-dev libx11-dev libxext-dev libxtst-dev openbox trayer
 )
 
