@@ -8,7 +8,9 @@ E2E_CHECKS=0
 E2E_FAILED=0
 E2E_PIDS=()
 
-# qt_begin [--no-tray]: the screen, its window manager and its notification area.
+# qt_begin [--no-tray]: the screen, its window manager and its notification area. The screen is Xvfb's unless
+# E2E_X_START names another server's start, which takes the screen's size, exports DISPLAY and leaves its
+# process in XVFB_PID for xvfb_stop.
 qt_begin() {
     : "${ORTELO_BIN:?} ${X11_PROBE:?} ${E2E_ARTIFACTS:?}"
     export LANG=${E2E_LANG:-C.UTF-8}
@@ -16,7 +18,7 @@ qt_begin() {
     mkdir -p "$E2E_ARTIFACTS"
     E2E_TMP=$(mktemp -d)
     trap qt_cleanup EXIT
-    xvfb_start "${E2E_SCREEN:-1920x1080}" || exit 1
+    "${E2E_X_START:-xvfb_start}" "${E2E_SCREEN:-1920x1080}" || exit 1
     helper_start "the window manager runs" wm_up openbox
     if [[ ${1:-} != --no-tray ]]; then
         tray_host_start

@@ -9,22 +9,9 @@ source "$(dirname "$0")/ui.sh"
 shots=true-size${1:+-$1}
 edid_arguments=("${@:2}")
 
-# dummy_start WxH: Xorg on the dummy driver, on a free display, its output carrying the EDID.
+# dummy_start WxH: Xorg on the dummy driver, its output carrying the EDID.
 dummy_start() {
-    local display_file display="" tries
-    display_file=$(mktemp)
-    Xorg -displayfd 3 -config "$ORTELO_ROOT/tests/e2e/xorg-dummy.conf" -configdir "$E2E_TMP" \
-        -logfile "$E2E_TMP/xorg.log" -nolisten tcp -noreset -novtswitch -sharevts \
-        3>"$display_file" </dev/null >/dev/null 2>&1 &
-    XVFB_PID=$!
-    for ((tries = 0; tries < 100; tries++)); do
-        read -r display <"$display_file" && [[ -n $display ]] && break
-        sleep 0.1
-    done
-    rm -f "$display_file"
-    [[ -n $display ]] || { echo "Xorg did not start" >&2; xvfb_stop; return 1; }
-    export DISPLAY=:$display
-    python3 "$ORTELO_ROOT/tests/e2e/set_edid.py" 531 299 "${edid_arguments[@]}"
+    xorg_dummy_start && python3 "$ORTELO_ROOT/tests/e2e/set_edid.py" 531 299 "${edid_arguments[@]}"
 }
 
 # centimetre_ticks SHOT: the columns, between the start ruler's ends, of the black pixels 13 rows below its top
