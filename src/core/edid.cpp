@@ -1,5 +1,9 @@
 #include "core/edid.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
 namespace ortelo {
 
 namespace {
@@ -11,6 +15,13 @@ constexpr std::size_t kBasicHeightCentimetres = 22;
 constexpr std::size_t kDescriptors = 54;
 constexpr std::size_t kDescriptorSize = 18;
 constexpr int kDescriptorCount = 4;
+
+// Narrower than this is no monitor: a detailed size in centimetres, or a ratio such as 16 x 9 mm.
+constexpr Long kNarrowestMillimetres = 100;
+// What televisions, projectors and many monitors write where no size is known: 16:9 or 16:10 as a size.
+constexpr PhysicalSize kAspectRatios[] = {{160, 90}, {160, 100}, {1600, 900}, {1600, 1000}};
+// The basic size is rounded to whole centimetres; two readings further apart than this are two monitors.
+constexpr Long kAgreementPercent = 10;
 
 bool IsEdidBlock(const unsigned char* data, std::size_t size) {
     if (data == nullptr || size < kBlockSize) {
@@ -26,31 +37,52 @@ bool IsEdidBlock(const unsigned char* data, std::size_t size) {
     return sum % 256 == 0;
 }
 
+bool IsSize(const PhysicalSize& s) {
+    const auto same = [&s](const PhysicalSize& ratio) {
+        return ratio.widthMillimetres == s.widthMillimetres && ratio.heightMillimetres == s.heightMillimetres;
+    };
+    return s.widthMillimetres >= kNarrowestMillimetres && s.heightMillimetres > 0 &&
+           std::none_of(std::begin(kAspectRatios), std::end(kAspectRatios), same);
+}
+
+bool Agree(Long basic, Long detailed) {
+    return std::abs(detailed - basic) * 100 <= basic * kAgreementPercent;
+}
+
+// One of the two 0 makes the other an aspect ratio, not a size; both 0, a size not known.
+PhysicalSize BasicSize(const unsigned char* data) {
+    return {data[kBasicWidthCentimetres] * Long{10}, data[kBasicHeightCentimetres] * Long{10}};
+}
+
+// A descriptor with a pixel clock of 0 is a display descriptor (name, range limits), not a timing.
+PhysicalSize DetailedSize(const unsigned char* data) {
+    for (int i = 0; i < kDescriptorCount; ++i) {
+        const unsigned char* d = data + kDescriptors + kDescriptorSize * static_cast<std::size_t>(i);
+        if (d[0] == 0 && d[1] == 0) {
+            continue;
+        }
+        const PhysicalSize size{d[12] | ((d[14] & 0xF0) << 4), d[13] | ((d[14] & 0x0F) << 8)};
+        if (size.widthMillimetres > 0 && size.heightMillimetres > 0) {
+            return size;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 PhysicalSize EdidPhysicalSize(const unsigned char* data, std::size_t size) {
     if (!IsEdidBlock(data, size)) {
         return {};
     }
-    // A descriptor with a pixel clock of 0 is a display descriptor (name, range limits), not a timing.
-    for (int i = 0; i < kDescriptorCount; ++i) {
-        const unsigned char* d = data + kDescriptors + kDescriptorSize * static_cast<std::size_t>(i);
-        if (d[0] == 0 && d[1] == 0) {
-            continue;
-        }
-        const Long width = d[12] | ((d[14] & 0xF0) << 4);
-        const Long height = d[13] | ((d[14] & 0x0F) << 8);
-        if (width > 0 && height > 0) {
-            return {width, height};
-        }
+    const PhysicalSize basic = BasicSize(data);
+    const PhysicalSize detailed = DetailedSize(data);
+    if (!IsSize(basic)) {
+        return IsSize(detailed) ? detailed : PhysicalSize{};
     }
-    // One of the two 0 makes the other an aspect ratio, not a size.
-    const Long width = data[kBasicWidthCentimetres];
-    const Long height = data[kBasicHeightCentimetres];
-    if (width > 0 && height > 0) {
-        return {width * 10, height * 10};
-    }
-    return {};
+    const bool agree = IsSize(detailed) && Agree(basic.widthMillimetres, detailed.widthMillimetres) &&
+                       Agree(basic.heightMillimetres, detailed.heightMillimetres);
+    return agree ? detailed : basic;
 }
 
 }  // namespace ortelo

@@ -27,8 +27,4 @@ Long TrueSizePercent(const Monitor& monitor) {
     return std::max<Long>(1, ToLong(100 * pixelsPerInch / monitor.dpi));
 }
 
-bool AnyMonitorSized(const VirtualScreen& screen) {
-    return std::any_of(screen.monitors.begin(), screen.monitors.end(), Sized);
-}
-
 }  // namespace ortelo

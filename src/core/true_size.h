@@ -10,7 +10,4 @@ namespace ortelo {
 // there); 0 where the monitor reports no physical size.
 Long TrueSizePercent(const Monitor& monitor);
 
-// True when at least one monitor reports its physical size.
-bool AnyMonitorSized(const VirtualScreen& screen);
-
 }  // namespace ortelo

@@ -115,7 +115,8 @@ void Form2::Text2_Change() {
     if (followingTrueSize_) {
         return;  // the focus stays where the user has it
     }
-    MnuFile.items[kMnuFileTrueSize].checked = false;  // a typed scale is the user's own
+    trueSizeWanted_ = false;  // a typed scale is the user's own
+    MnuFile.items[kMnuFileTrueSize].checked = false;
     if (window.visible) {
         session_.platform.SetFocus(FormId::Dialog, kText2);
     }

@@ -72,11 +72,11 @@ class Form2 {
     void MnuTrayPar_Click();
     void MnuTrayShow_Click();
 
-    // The monitors the ruler covers now, kept by the ruler: the true-size item is enabled where one of them
-    // reports its physical size.
+    // The monitors the ruler covers now, kept by the ruler.
     void TrueSizeScreens(const VirtualScreen& screens);
-    // While the true-size item is checked, a vertex moved onto another monitor writes that monitor's scale into
-    // the scale field; the caller draws with it.
+    // The true-size item is enabled while the monitor under the vertex reports its physical size. While the
+    // user wants the true size, a vertex moved onto another such monitor writes its scale into the scale field;
+    // the caller draws with it.
     void TrueSizeFollow();
 
     WindowState window;
@@ -97,7 +97,8 @@ class Form2 {
     RulerOperations& ruler_;
     bool shownBefore_ = false;
     const VirtualScreen* screens_ = nullptr;
-    int trueSizeMonitor_ = -1;        // the monitor whose scale the field was last given
+    int trueSizeMonitor_ = -1;        // the monitor under the vertex when the item was last set
+    bool trueSizeWanted_ = false;     // checked by the user, neither unchecked nor overridden by a typed scale since
     bool followingTrueSize_ = false;  // the scale field is being written for the true size, not typed
 };
 

@@ -13,8 +13,9 @@ void Form2::MnuFileTrueSize_Click() {
     if (!item.enabled) {
         return;
     }
-    item.checked = !item.checked;
-    if (!item.checked) {
+    trueSizeWanted_ = !item.checked;
+    item.checked = trueSizeWanted_;
+    if (!trueSizeWanted_) {
         return;  // the scale stays as it is
     }
     trueSizeMonitor_ = -1;
@@ -24,15 +25,13 @@ void Form2::MnuFileTrueSize_Click() {
 
 void Form2::TrueSizeScreens(const VirtualScreen& screens) {
     screens_ = &screens;
-    MenuItem& item = MnuFile.items[kMnuFileTrueSize];
-    item.enabled = AnyMonitorSized(screens);
-    item.checked = item.checked && item.enabled;
     trueSizeMonitor_ = -1;  // the same index may be another monitor now
 }
 
-// A monitor that reports no size leaves the scale as it is, until the vertex reaches one that does.
+// Over a monitor that reports no size the item is greyed and unchecked and the scale stays as it is; the user's
+// wish outlasts it, so the next monitor with a size checks the item again and gives its scale.
 void Form2::TrueSizeFollow() {
-    if (screens_ == nullptr || !MnuFile.items[kMnuFileTrueSize].checked) {
+    if (screens_ == nullptr) {
         return;
     }
     const Module1& m = session_.m;
@@ -42,7 +41,10 @@ void Form2::TrueSizeFollow() {
     }
     trueSizeMonitor_ = monitor;
     const Long percent = monitor < 0 ? 0 : TrueSizePercent(screens_->monitors[static_cast<std::size_t>(monitor)]);
-    if (percent > 0) {
+    MenuItem& item = MnuFile.items[kMnuFileTrueSize];
+    item.enabled = percent > 0;
+    item.checked = trueSizeWanted_ && item.enabled;
+    if (item.checked) {
         followingTrueSize_ = true;
         Text2.SetText(std::to_string(percent));
         followingTrueSize_ = false;

@@ -7,7 +7,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/../lib/e2e_common.sh"
 
 E2E_PIDS=()
 
-# qt_begin [--no-tray]: the screen, its window manager and its notification area.
+# qt_begin [--no-tray]: the screen, its window manager and its notification area. The screen is Xvfb's unless
+# E2E_X_START names another server's start, which takes the screen's size, exports DISPLAY and leaves its
+# process in XVFB_PID for xvfb_stop.
 qt_begin() {
     : "${ORTELO_BIN:?} ${X11_PROBE:?} ${E2E_ARTIFACTS:?}"
     export LANG=${E2E_LANG:-C.UTF-8}

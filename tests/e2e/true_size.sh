@@ -1,26 +1,17 @@
 #!/bin/bash
-# true_size.sh: "Натуральный размер" on a monitor that reports its size. Xorg's dummy video driver makes a
-# 1920 x 1080 monitor whose output gets the EDID of a 531 x 299 mm one (a 24-inch screen); Wine hands it to
+# true_size.sh [NAME SET_EDID_ARGUMENT...]: "Натуральный размер" on a monitor that reports its size; a named
+# case gives set_edid.py more to write, such as extension blocks after the base block. Xorg's dummy video driver
+# makes a 1920 x 1080 monitor whose output gets the EDID of a 531 x 299 mm one (a 24-inch screen); Wine hands it to
 # SetupAPI. At 96 DPI the scale becomes 100 x (1920 x 25.4 / 531) / 96 = 95.67, so 96 %. On the bare X screen:
 # Wine's virtual desktop reports a monitor of its own, without the EDID.
 source "$(dirname "$0")/ui.sh"
 
-# dummy_start WxH: Xorg on the dummy driver, on a free display, its output carrying the EDID.
+shots=true-size${1:+-$1}
+edid_arguments=("${@:2}")
+
+# dummy_start WxH: Xorg on the dummy driver, its output carrying the EDID.
 dummy_start() {
-    local display_file display="" tries
-    display_file=$(mktemp)
-    Xorg -displayfd 3 -config "$ORTELO_ROOT/tests/e2e/xorg-dummy.conf" -configdir "$E2E_TMP" \
-        -logfile "$E2E_TMP/xorg.log" -nolisten tcp -noreset -novtswitch -sharevts \
-        3>"$display_file" </dev/null >/dev/null 2>&1 &
-    XVFB_PID=$!
-    for ((tries = 0; tries < 100; tries++)); do
-        read -r display <"$display_file" && [[ -n $display ]] && break
-        sleep 0.1
-    done
-    rm -f "$display_file"
-    [[ -n $display ]] || { echo "Xorg did not start" >&2; xvfb_stop; return 1; }
-    export DISPLAY=:$display
-    python3 "$ORTELO_ROOT/tests/e2e/set_edid.py" 531 299
+    xorg_dummy_start && python3 "$ORTELO_ROOT/tests/e2e/set_edid.py" 531 299 "${edid_arguments[@]}"
 }
 
 # centimetre_ticks SHOT: the columns, between the start ruler's ends, of the black pixels 13 rows below its top
@@ -43,16 +34,16 @@ E2E_PREFIX_SUFFIX=-dummy-monitor
 e2e_begin 96
 ruler_start
 check "the ruler's menu opens" ruler_menu "${RULER_MIDDLE[@]}"
-save_window true-size-menu "$(menu_window)"
-check "its \"Натуральный размер\" can be chosen" true_size_item true-size-menu enabled
+save_window "$shots-menu" "$(menu_window)"
+check "its \"Натуральный размер\" can be chosen" true_size_item "$shots-menu" enabled
 menu_keys "${RULER_TRUE_SIZE[@]}" Return
 expect_fields "\"Натуральный размер\" writes 96 % into the scale field" 1010=96
 # From the vertex in column 771, a centimetre every 0.96 x 567 twips of 15 to the pixel: 10 cm in 363 pixels,
 # 100.4 mm of the 531 mm over 1920 pixels.
 columns=$(awk 'BEGIN { for (k = 1; k <= 10; k++) print int((11565 + k * 544.32) / 15 + 0.5) }')
-wait_for "the face is drawn at 96 %" "$GESTURE_SECONDS" ticks_at true-size $columns
+wait_for "the face is drawn at 96 %" "$GESTURE_SECONDS" ticks_at "$shots" $columns
 check "the menu opens again" ruler_menu "${RULER_MIDDLE[@]}"
-save_window true-size-checked "$(menu_window)"
-check "its \"Натуральный размер\" is checked" true_size_item true-size-checked checked
+save_window "$shots-checked" "$(menu_window)"
+check "its \"Натуральный размер\" is checked" true_size_item "$shots-checked" checked
 menu_keys Escape
 e2e_finish

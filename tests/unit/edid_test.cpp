@@ -2,48 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 #include "core/edid.h"
+#include "made_edids.h"
 
 namespace ortelo {
 namespace {
-
-using Block = std::vector<unsigned char>;
-
-// A 24-inch 1920 x 1080 monitor's base block as such monitors send it: 53 x 30 cm basic size, a preferred
-// 1080p timing of 531 x 299 mm, a serial number, a name and range limits.
-const Block kFullHd24 = {
-    0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x3D, 0xCB, 0x18, 0x24, 0x01, 0x00, 0x00, 0x00, 0x0F, 0x1C, 0x01,
-    0x03, 0x80, 0x35, 0x1E, 0x78, 0xEA, 0xEE, 0x95, 0xA3, 0x54, 0x4C, 0x99, 0x26, 0x0F, 0x50, 0x54, 0xA5, 0x4B, 0x00,
-    0x71, 0x4F, 0x81, 0x80, 0xA9, 0xC0, 0xD1, 0xC0, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x02, 0x3A, 0x80,
-    0x18, 0x71, 0x38, 0x2D, 0x40, 0x58, 0x2C, 0x45, 0x00, 0x13, 0x2B, 0x21, 0x00, 0x00, 0x1E, 0x00, 0x00, 0x00, 0xFF,
-    0x00, 0x30, 0x30, 0x30, 0x30, 0x30, 0x30, 0x30, 0x30, 0x30, 0x30, 0x30, 0x30, 0x31, 0x00, 0x00, 0x00, 0xFC, 0x00,
-    0x46, 0x55, 0x4C, 0x4C, 0x20, 0x48, 0x44, 0x20, 0x32, 0x34, 0x0A, 0x20, 0x20, 0x00, 0x00, 0x00, 0xFD, 0x00, 0x38,
-    0x4C, 0x1E, 0x53, 0x11, 0x00, 0x0A, 0x20, 0x20, 0x20, 0x20, 0x20, 0x20, 0x00, 0x5A,
-};
-
-// The block with its checksum byte made right again after an edit.
-Block Sealed(Block block) {
-    unsigned sum = 0;
-    for (std::size_t i = 0; i < 127; ++i) {
-        sum += block[i];
-    }
-    block[127] = static_cast<unsigned char>((256 - sum % 256) % 256);
-    return block;
-}
-
-// The full-HD block with its first descriptor's image size (a 12-bit width and height in millimetres) and its
-// basic size in centimetres replaced.
-Block WithSizes(int descriptorWidth, int descriptorHeight, int basicWidth, int basicHeight) {
-    Block block = kFullHd24;
-    block[54 + 12] = static_cast<unsigned char>(descriptorWidth & 0xFF);
-    block[54 + 13] = static_cast<unsigned char>(descriptorHeight & 0xFF);
-    block[54 + 14] = static_cast<unsigned char>(((descriptorWidth >> 4) & 0xF0) | ((descriptorHeight >> 8) & 0x0F));
-    block[21] = static_cast<unsigned char>(basicWidth);
-    block[22] = static_cast<unsigned char>(basicHeight);
-    return Sealed(block);
-}
 
 // The full-HD block whose first descriptor is turned into a display descriptor (pixel clock 0).
 Block WithoutTiming(int basicWidth, int basicHeight) {
@@ -78,7 +42,7 @@ TEST(EdidTest, ReadsTheTimingsMillimetresElseTheBasicCentimetres) {
         {"24-inch full HD", kFullHd24, {531, 299}},
         {"with an extension block", extended, {531, 299}},
         {"27-inch, sizes above 255 mm", WithSizes(597, 336, 60, 34), {597, 336}},
-        {"the 12-bit maximum", WithSizes(4095, 4095, 255, 255), {4095, 4095}},
+        {"the 12-bit maximum", WithSizes(4095, 4095, 0, 0), {4095, 4095}},
         {"the timing behind the name", NameFirst(), {531, 299}},
         {"a timing without a size", WithSizes(0, 0, 53, 30), {530, 300}},
         {"a timing with only a width", WithSizes(531, 0, 53, 30), {530, 300}},
@@ -97,6 +61,89 @@ TEST(EdidTest, ReadsTheTimingsMillimetresElseTheBasicCentimetres) {
         EXPECT_EQ(size.widthMillimetres, c.expected.widthMillimetres) << c.block;
         EXPECT_EQ(size.heightMillimetres, c.expected.heightMillimetres) << c.block;
     }
+}
+
+void ExpectRead(const char* what, const Block& block, PhysicalSize expected) {
+    const PhysicalSize size = EdidPhysicalSize(block.data(), block.size());
+    EXPECT_EQ(size.widthMillimetres, expected.widthMillimetres) << what;
+    EXPECT_EQ(size.heightMillimetres, expected.heightMillimetres) << what;
+}
+
+// Basic sizes in centimetres and detailed ones in millimetres, as (detailed width, height, basic width, height).
+TEST(EdidTest, NeitherARatioNorANarrowWidthIsASize) {
+    const struct {
+        const char* sizes;
+        Block data;
+        PhysicalSize expected;
+    } cases[] = {
+        {"detailed alone, 99 mm wide", WithSizes(99, 56, 0, 0), {0, 0}},
+        {"detailed alone, 100 mm wide", WithSizes(100, 56, 0, 0), {100, 56}},
+        {"detailed alone, 531 x 299 mm", WithSizes(531, 299, 0, 0), {531, 299}},
+        {"basic alone, 9 cm wide", WithSizes(0, 0, 9, 5), {0, 0}},
+        {"basic alone, 10 cm wide", WithSizes(0, 0, 10, 6), {100, 60}},
+        {"basic alone, 53 x 30 cm", WithSizes(0, 0, 53, 30), {530, 300}},
+        {"detailed 160 x 90 mm", WithSizes(160, 90, 0, 0), {0, 0}},
+        {"detailed 160 x 100 mm", WithSizes(160, 100, 0, 0), {0, 0}},
+        {"detailed 1600 x 900 mm", WithSizes(1600, 900, 0, 0), {0, 0}},
+        {"detailed 1600 x 1000 mm", WithSizes(1600, 1000, 0, 0), {0, 0}},
+        {"detailed 16 x 9 mm", WithSizes(16, 9, 0, 0), {0, 0}},
+        {"detailed 160 x 91 mm, no ratio", WithSizes(160, 91, 0, 0), {160, 91}},
+        {"basic 16 x 9 cm", WithSizes(0, 0, 16, 9), {0, 0}},
+        {"basic 16 x 10 cm", WithSizes(0, 0, 16, 10), {0, 0}},
+        {"basic 160 x 90 cm", WithSizes(0, 0, 160, 90), {0, 0}},
+        {"basic 160 x 100 cm", WithSizes(0, 0, 160, 100), {0, 0}},
+        {"basic 17 x 10 cm, no ratio", WithSizes(0, 0, 17, 10), {170, 100}},
+        {"both 16:9", WithSizes(160, 90, 16, 9), {0, 0}},
+        {"basic 16 x 9 cm, detailed 531 x 299 mm", WithSizes(531, 299, 16, 9), {531, 299}},
+        {"basic 89 x 50 cm, detailed 1600 x 900 mm", WithSizes(1600, 900, 89, 50), {890, 500}},
+        {"detailed in centimetres, 53 x 30", WithSizes(53, 30, 53, 30), {530, 300}},
+        {"detailed in centimetres, no basic", WithSizes(53, 30, 0, 0), {0, 0}},
+    };
+    for (const auto& c : cases) {
+        ExpectRead(c.sizes, c.data, c.expected);
+    }
+}
+
+// Of a basic size of 50 x 30 cm, 10 % is 5 cm across and 3 cm down.
+TEST(EdidTest, TheDetailedSizeStandsWithinTenPercentOfTheBasicOne) {
+    const struct {
+        const char* sizes;
+        Block data;
+        PhysicalSize expected;
+    } cases[] = {
+        {"the same", WithSizes(500, 300, 50, 30), {500, 300}},
+        {"finer, as monitors write them", WithSizes(497, 304, 50, 30), {497, 304}},
+        {"10 % wider", WithSizes(550, 300, 50, 30), {550, 300}},
+        {"just over 10 % wider", WithSizes(551, 300, 50, 30), {500, 300}},
+        {"10 % narrower", WithSizes(450, 300, 50, 30), {450, 300}},
+        {"just over 10 % narrower", WithSizes(449, 300, 50, 30), {500, 300}},
+        {"10 % taller", WithSizes(500, 330, 50, 30), {500, 330}},
+        {"just over 10 % taller", WithSizes(500, 331, 50, 30), {500, 300}},
+        {"10 % lower", WithSizes(500, 270, 50, 30), {500, 270}},
+        {"just over 10 % lower", WithSizes(500, 269, 50, 30), {500, 300}},
+        {"another model's", WithSizes(527, 296, 60, 34), {600, 340}},
+    };
+    for (const auto& c : cases) {
+        ExpectRead(c.sizes, c.data, c.expected);
+    }
+}
+
+TEST(EdidTest, EachFamilysSizeAsTheRuleTakesIt) {
+    for (const EdidFamily& f : EdidFamilies()) {
+        ExpectRead(f.family, f.edid, f.read);
+    }
+}
+
+TEST(EdidTest, ExtensionBlocksAreNotNeededForTheSize) {
+    const Block& uhd = EdidFamilies().front().edid;
+    ASSERT_EQ(uhd.size(), 384u);
+    Block brokenExtensions = uhd;
+    brokenExtensions[200] ^= 0x01;
+    brokenExtensions[300] ^= 0x01;
+    const Block baseOnly(uhd.begin(), uhd.begin() + 128);
+    ExpectRead("CTA-861 and DisplayID blocks whose checksums fail", brokenExtensions, {597, 336});
+    ExpectRead("the base block without the blocks it announces", baseOnly, {597, 336});
+    ExpectRead("a base block whose checksum fails before its extensions", Corrupted(uhd, 100), {0, 0});
 }
 
 TEST(EdidTest, TheRealBlockIsSealedAsWritten) {

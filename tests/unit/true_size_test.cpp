@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/true_size.h"
@@ -68,7 +70,11 @@ TEST(TrueSizeCommandTest, DisabledWhereNoMonitorReportsASize) {
     StartedRuler sized = SizedMonitors();
     EXPECT_TRUE(TrueSizeItem(sized).enabled);
     EXPECT_FALSE(TrueSizeItem(sized).checked);
+    // Only the second reports a size: greyed while the vertex is on the primary.
     StartedRuler secondOnly = SizedMonitors(0, 0);
+    EXPECT_FALSE(TrueSizeItem(secondOnly).enabled);
+    secondOnly.m.VertexX = 40000;
+    secondOnly.dialog.Command2_Click();
     EXPECT_TRUE(TrueSizeItem(secondOnly).enabled);
 }
 
@@ -122,6 +128,10 @@ TEST(TrueSizeCommandTest, UncheckingKeepsTheScaleAndAMonitorWithoutASizeLeavesIt
     r.m.VertexX = 100;  // onto the primary, which reports no size
     r.dialog.Command2_Click();
     EXPECT_EQ(r.m.ScalePercent, 113);
+    EXPECT_FALSE(TrueSizeItem(r).checked);
+    EXPECT_FALSE(TrueSizeItem(r).enabled);
+    r.m.VertexX = 40000;  // back, where the item can be unchecked
+    r.dialog.Command2_Click();
     EXPECT_TRUE(TrueSizeItem(r).checked);
     r.dialog.MnuFileTrueSize_Click();
     EXPECT_FALSE(TrueSizeItem(r).checked);
@@ -154,6 +164,106 @@ TEST(TrueSizeCommandTest, EachMonitorsOwnDpiCounts) {
     r.m.VertexX = 30000;
     r.dialog.Command2_Click();
     EXPECT_EQ(r.m.ScalePercent, 77);
+}
+
+// Three monitors in a row: the primary a 24-inch full HD (96 %), the second one that reports no size, the third
+// a 27-inch 2560 x 1440 (113 %). In twips the second starts at 28800, the third at 67200.
+StartedRuler ThreeMonitors() {
+    return StartedRuler([](FakePlatform& platform) {
+        platform.primaryWidthMillimetres = 531;
+        platform.primaryHeightMillimetres = 299;
+        platform.otherMonitors = {{1920, 0, 2560, 1440, 0, 0, 96}, {4480, 0, 2560, 1440, 597, 336, 96}};
+    });
+}
+
+struct ItemState {
+    bool enabled;
+    bool checked;
+    Long scale;
+};
+
+struct Step {
+    const char* step;
+    std::function<void(StartedRuler&)> act;
+    ItemState expected;
+};
+
+void VertexTo(StartedRuler& r, Single x) {
+    r.m.VertexX = x;
+    r.dialog.Command2_Click();
+}
+
+void RunSteps(StartedRuler& r, const std::vector<Step>& steps) {
+    for (const Step& s : steps) {
+        s.act(r);
+        EXPECT_EQ(TrueSizeItem(r).enabled, s.expected.enabled) << s.step;
+        EXPECT_EQ(TrueSizeItem(r).checked, s.expected.checked) << s.step;
+        EXPECT_EQ(r.m.ScalePercent, s.expected.scale) << s.step;
+        if (s.expected.checked) {
+            EXPECT_EQ(r.dialog.Text2.Text(), std::to_string(s.expected.scale)) << s.step;
+        }
+    }
+}
+
+const auto kNothing = [](StartedRuler&) {};
+const auto kClick = [](StartedRuler& r) { r.dialog.MnuFileTrueSize_Click(); };
+const auto kOnPrimary = [](StartedRuler& r) { VertexTo(r, 100); };
+const auto kOnUnsized = [](StartedRuler& r) { VertexTo(r, 40000); };
+const auto kOnThird = [](StartedRuler& r) { VertexTo(r, 80000); };
+
+TEST(TrueSizeCommandTest, OverAMonitorWithoutASizeTheItemIsGreyedAndComesBackChecked) {
+    StartedRuler r = ThreeMonitors();
+    RunSteps(r, {
+                    {"started on the primary", kNothing, {true, false, 100}},
+                    {"checked", kClick, {true, true, 96}},
+                    {"onto the monitor without a size", kOnUnsized, {false, false, 96}},
+                    {"chosen while greyed", kClick, {false, false, 96}},
+                    {"onto the third", kOnThird, {true, true, 113}},
+                    {"back over the one without a size", kOnUnsized, {false, false, 113}},
+                    {"back onto the primary", kOnPrimary, {true, true, 96}},
+                    {"a drag within the primary", [](StartedRuler& r) { VertexTo(r, 9000); }, {true, true, 96}},
+                });
+}
+
+TEST(TrueSizeCommandTest, ATypedScaleOrUncheckingEndsItEvenOverAMonitorWithoutASize) {
+    StartedRuler typed = ThreeMonitors();
+    RunSteps(typed,
+             {
+                 {"checked", kClick, {true, true, 96}},
+                 {"onto the monitor without a size", kOnUnsized, {false, false, 96}},
+                 {"a scale typed there", [](StartedRuler& r) { r.dialog.Text2.SetText("120"); }, {false, false, 120}},
+                 {"onto the third", kOnThird, {true, false, 120}},
+                 {"back onto the primary", kOnPrimary, {true, false, 120}},
+             });
+    StartedRuler unchecked = ThreeMonitors();
+    RunSteps(unchecked,
+             {
+                 {"onto the third", kOnThird, {true, false, 100}},
+                 {"checked", kClick, {true, true, 113}},
+                 {"a scale typed", [](StartedRuler& r) { r.dialog.Text2.SetText("150"); }, {true, false, 150}},
+                 {"checked again", kClick, {true, true, 113}},
+                 {"unchecked", kClick, {true, false, 113}},
+                 {"over the monitor without a size", kOnUnsized, {false, false, 113}},
+                 {"onto the primary", kOnPrimary, {true, false, 113}},
+             });
+}
+
+// The monitor under the vertex loses its size in a layout change and gets one back.
+TEST(TrueSizeCommandTest, AMonitorThatGainsASizeTakesTheScaleWhileWanted) {
+    StartedRuler r = ThreeMonitors();
+    const auto primarySized = [](Long width, Long height) {
+        return [=](StartedRuler& r) {
+            r.platform.primaryWidthMillimetres = width;
+            r.platform.primaryHeightMillimetres = height;
+            r.ruler.Form_ScreenChanged();
+        };
+    };
+    // 1920 pixels over 597 mm at 96 DPI: 85 %.
+    RunSteps(r, {
+                    {"checked", kClick, {true, true, 96}},
+                    {"the primary reports no size", primarySized(0, 0), {false, false, 96}},
+                    {"the primary reports 597 x 336 mm", primarySized(597, 336), {true, true, 85}},
+                });
 }
 
 }  // namespace

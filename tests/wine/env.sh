@@ -4,6 +4,8 @@
 #   wine_prefix_ready [DPI]  creates WINEPREFIX once (fonts, and LogPixels when DPI is given) and makes sure
 #                            its wineserver runs, detached from the caller's output
 #   xvfb_start [WxH [ARG...]]  an X server of our own on a free display, given ARGs; exports DISPLAY
+#   xorg_dummy_start         instead, Xorg on the dummy video driver (a 1920 x 1080 monitor on RandR outputs,
+#                            which take an EDID); needs E2E_TMP for its configuration and log
 #   xvfb_stop                ends that server
 #   wine_env_up / wine_env_down   all of it around a ctest run
 
@@ -90,6 +92,22 @@ xvfb_stop() {
         wait "$XVFB_PID" 2>/dev/null
         XVFB_PID=
     fi
+}
+
+xorg_dummy_start() {
+    local display_file display="" tries
+    display_file=$(mktemp)
+    Xorg -displayfd 3 -config "$ORTELO_ROOT/tests/e2e/xorg-dummy.conf" -configdir "$E2E_TMP" \
+        -logfile "$E2E_TMP/xorg.log" -nolisten tcp -noreset -novtswitch -sharevts \
+        3>"$display_file" </dev/null >/dev/null 2>&1 &
+    XVFB_PID=$!
+    for ((tries = 0; tries < 100; tries++)); do
+        read -r display <"$display_file" && [[ -n $display ]] && break
+        sleep 0.1
+    done
+    rm -f "$display_file"
+    [[ -n $display ]] || { echo "Xorg did not start" >&2; xvfb_stop; return 1; }
+    export DISPLAY=:$display
 }
 
 wine_env_up() {

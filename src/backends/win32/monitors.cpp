@@ -33,6 +33,27 @@ BOOL CALLBACK Collect(HMONITOR monitor, HDC, RECT*, LPARAM list) {
     return TRUE;
 }
 
+// The whole of a binary value, however long: an EDID with CTA-861 or DisplayID blocks runs past 256 bytes.
+// The first query asks only for the size; a value that grew since asks again.
+std::vector<unsigned char> BinaryValue(HKEY key, const wchar_t* name) {
+    DWORD type = 0;
+    DWORD size = 0;
+    if (RegQueryValueExW(key, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_BINARY) {
+        return {};
+    }
+    std::vector<unsigned char> data;
+    LSTATUS status = ERROR_MORE_DATA;
+    while (status == ERROR_MORE_DATA) {
+        data.resize(size);
+        status = RegQueryValueExW(key, name, nullptr, &type, data.data(), &size);
+    }
+    if (status != ERROR_SUCCESS || type != REG_BINARY) {
+        return {};
+    }
+    data.resize(size);
+    return data;
+}
+
 // The EDID in the registry key of the monitor device whose interface has that path.
 std::vector<unsigned char> EdidOfInterface(HDEVINFO devices, const wchar_t* path) {
     SP_DEVICE_INTERFACE_DATA interfaceData{};
@@ -56,15 +77,8 @@ std::vector<unsigned char> EdidOfInterface(HDEVINFO devices, const wchar_t* path
         if (key == INVALID_HANDLE_VALUE) {
             return {};
         }
-        std::vector<unsigned char> edid(256);
-        DWORD size = static_cast<DWORD>(edid.size());
-        DWORD type = 0;
-        const LSTATUS status = RegQueryValueExW(key, L"EDID", nullptr, &type, edid.data(), &size);
+        std::vector<unsigned char> edid = BinaryValue(key, L"EDID");
         RegCloseKey(key);
-        if (status != ERROR_SUCCESS || type != REG_BINARY) {
-            return {};
-        }
-        edid.resize(size);
         return edid;
     }
     return {};

@@ -18,6 +18,12 @@ bool Replay::Run(const std::string& step) {
         program.form2.Command2_Click();
         return true;
     }
+    if (kind == "scale") {
+        std::string text;
+        std::getline(in, text);
+        program.form2.Text2.SetText(text);
+        return true;
+    }
     if (kind == "field") {
         std::string index;
         std::string text;

@@ -17,8 +17,8 @@ struct Replay {
 
     // Runs one input step, in pixels of the screen: "down:B:S:X:Y", "move:B:S:X:Y", "up:B:S:X:Y",
     // "dbl:X:Y", "key:CODE:S" (a press and a release), "keydown:CODE:S", "keyup:CODE:S"; "field:INDEX:TEXT" writes a
-    // text into the dialog's Text1(INDEX) as typing it does, "apply" presses "Применить". False for a step it cannot
-    // read.
+    // text into the dialog's Text1(INDEX) as typing it does, "scale:TEXT" into its scale field, "apply" presses
+    // "Применить". False for a step it cannot read.
     bool Run(const std::string& step);
 
     FakePlatform platform;
