@@ -14,9 +14,16 @@ namespace ortelo::qt {
 namespace {
 
 const QColor kMarkColour(255, 0, 0);
+constexpr double kLabelPoints = 8;
 constexpr std::size_t kLabelsKept = 1024;
 
 }  // namespace
+
+QFont LabelFont(const QString& family) {
+    QFont font(family);
+    font.setPointSizeF(kLabelPoints);
+    return font;
+}
 
 void QtCanvas::SetScale(Single twipsPerPixelX, Single twipsPerPixelY, const QFont& font) {
     font_ = font;

@@ -19,6 +19,9 @@
 
 namespace ortelo::qt {
 
+// The labels' font: the desktop's UI family at the size the face is designed for.
+QFont LabelFont(const QString& family);
+
 class QtCanvas : public RecordingCanvas {
   public:
     // A new pixel size or font: the label metrics are measured again.

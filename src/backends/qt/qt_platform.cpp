@@ -27,7 +27,6 @@ namespace ortelo::qt {
 
 namespace {
 
-constexpr double kLabelPoints = 8;
 
 int ToInt(double pixels) {
     return ToLong(pixels);
@@ -89,7 +88,7 @@ void QtPlatform::ReadScreenScale() {
     screen_ = screen->geometry();
     twipsPerPixelX_ = ToSingle(kTwipsPerInch / screen->logicalDotsPerInchX());
     twipsPerPixelY_ = ToSingle(kTwipsPerInch / screen->logicalDotsPerInchY());
-    canvas_.SetScale(twipsPerPixelX_, twipsPerPixelY_, UiFont(kLabelPoints));
+    canvas_.SetScale(twipsPerPixelX_, twipsPerPixelY_, LabelFont(uiFamily_));
     screens_ = ReadScreens(twipsPerPixelX_, twipsPerPixelY_);
     if (screens_.monitors.empty()) {
         screens_ = Platform::Screens();

@@ -2,17 +2,22 @@
 //
 //   x11_probe shape WINDOW                      the window's X shape: rectangles, bounding box, area
 //   x11_probe expect WINDOW [OPTIONS] STEP...   the X shape is exactly the polygon the core gives for the
-//                                               same start and input (replay.h), and the screen shows its
-//                                               face: ticks and labels dark, marks red, the gaps light
+//                                               same start and input (replay.h), and the window shows
+//                                               inside it, pixel for pixel, the face the program's canvas
+//                                               paints for that state
 //     --arg TEXT    the command line after the program's name
 //     --tpp N       twips per pixel (15)
 //
 // Exit status 0 when everything holds, 1 when something does not, 2 for a bad command line.
 
 // Qt's and the core's headers first: Xlib's macros (Status, None, ShiftMask) would break them.
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QPolygon>
 #include <QRegion>
 
+#include "backends/qt/display_platform.h"
 #include "tests/e2e-qt/probe/replay.h"
 
 #include <X11/Xlib.h>
@@ -57,119 +62,56 @@ void Describe(const char* what, const QRegion& region) {
 }
 
 // The screen's pixels as grey levels and red-ness, read once for the whole check.
-struct Screen {
-    XImage* image = nullptr;
-    int width = 0;
-    int height = 0;
-    unsigned long Pixel(int x, int y) const { return XGetPixel(image, x, y); }
-    int Grey(int x, int y) const {
-        const unsigned long p = Pixel(x, y);
-        return static_cast<int>((((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255)) / 3);
-    }
-    bool Red(int x, int y) const {
-        const unsigned long p = Pixel(x, y);
-        return ((p >> 16) & 255) > 200 && ((p >> 8) & 255) < 80 && (p & 255) < 80;
-    }
-    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-};
+// A few single pixels at the shape's corners and in the labels' anti-aliasing come out otherwise on the screen than
+// in an image; a tick, an outline or a label a pixel off changes dozens.
+constexpr long long kPixelsAllowedToDiffer = 4;
 
-int Failures(const char* what, int bad, int total) {
-    std::printf("%s: %d of %d as expected\n", what, total - bad, total);
-    return bad * 50 > total ? 1 : 0;  // a line drawn a pixel aside of its rounding may miss a few
-}
-
-// Every tick, label and mark the core drew where the shape lets it show.
+// The face the window shows inside its shape, pixel for pixel, against the one the program's own canvas paints
+// for the replayed state: a tick, an outline or a label a pixel off, or a mark missing, is a difference.
 int CheckFace(Display* display, Window window, const Replay& replay, const QRegion& shape) {
     XWindowAttributes attributes;
     XGetWindowAttributes(display, window, &attributes);
-    Screen screen;
-    screen.width = attributes.width;
-    screen.height = attributes.height;
-    screen.image = XGetImage(display, window, 0, 0, static_cast<unsigned>(screen.width),
-                             static_cast<unsigned>(screen.height), AllPlanes, ZPixmap);
-    if (screen.image == nullptr) {
+    XImage* shown = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (shown == nullptr) {
         std::puts("the window's pixels could not be read");
         return 1;
     }
-    const double tpp = replay.platform.screen.twipsPerPixelX;
-    // Well inside: one pixel of rounding either way still falls in the shape.
-    const QRegion inner = shape.intersected(shape.translated(2, 0))
-                              .intersected(shape.translated(-2, 0))
-                              .intersected(shape.translated(0, 2))
-                              .intersected(shape.translated(0, -2));
-    int tickTotal = 0;
-    int tickBad = 0;
-    int labelTotal = 0;
-    int labelBad = 0;
-    int pen = 1;
-    for (const ortelo::DrawCall& call : replay.platform.canvas.calls) {
-        if (call.kind == ortelo::DrawCall::PenWidth) {
-            pen = call.penWidth;
-        } else if (call.kind == ortelo::DrawCall::Line && pen == 1) {
-            const int x = static_cast<int>(std::lround((call.x1 + call.x2) / 2 / tpp));
-            const int y = static_cast<int>(std::lround((call.y1 + call.y2) / 2 / tpp));
-            if (screen.Inside(x, y) && inner.contains(QPoint(x, y))) {
-                ++tickTotal;
-                int darkest = 255;
-                for (int dy = -1; dy <= 1; ++dy) {
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        darkest = std::min(darkest, screen.Inside(x + dx, y + dy) ? screen.Grey(x + dx, y + dy) : 255);
-                    }
+    QImage painted(attributes.width, attributes.height, QImage::Format_RGB32);
+    {
+        QPainter painter(&painted);
+        replay.platform.face.Paint(painter, shape.boundingRect(), replay.program.MarkLines());
+    }
+    long long compared = 0;
+    long long differing = 0;
+    QRect differences;
+    for (const QRect& rect : shape) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                if (x < 0 || y < 0 || x >= attributes.width || y >= attributes.height) {
+                    continue;
                 }
-                tickBad += darkest < 100 ? 0 : 1;
-            }
-        } else if (call.kind == ortelo::DrawCall::Print) {
-            // The label's box is centred on the ruler's middle line whatever the font measures.
-            const double width = call.text.size() * ortelo::FakeCanvas::kCharWidth;
-            const int x = static_cast<int>(std::lround((call.x1 + width / 2) / tpp));
-            const int y = static_cast<int>(std::lround((call.y1 + ortelo::FakeCanvas::kTextHeight / 2) / tpp));
-            if (screen.Inside(x, y) && inner.contains(QPoint(x - 6, y)) && inner.contains(QPoint(x + 6, y))) {
-                ++labelTotal;
-                int dark = 0;
-                for (int dy = -4; dy <= 4; ++dy) {
-                    for (int dx = -4; dx <= 4; ++dx) {
-                        dark += screen.Inside(x + dx, y + dy) && screen.Grey(x + dx, y + dy) < 100 ? 1 : 0;
+                ++compared;
+                const unsigned long pixel = XGetPixel(shown, x, y) & 0xFFFFFF;
+                if (pixel != (painted.pixel(x, y) & 0xFFFFFFu)) {
+                    if (differing < 5) {
+                        std::printf("at %d,%d the window shows %06lx, the canvas paints %06x\n", x, y, pixel,
+                                    painted.pixel(x, y) & 0xFFFFFFu);
                     }
+                    ++differing;
+                    differences |= QRect(x, y, 1, 1);
                 }
-                labelBad += dark >= 3 ? 0 : 1;
             }
         }
     }
-    int status = 0;
-    status |= tickTotal == 0 ? 1 : Failures("ticks dark", tickBad, tickTotal);
-    status |= labelTotal == 0 ? 1 : Failures("labels dark", labelBad, labelTotal);
-    // Between the top ticks and the labels the face is bare.
-    const QRect box = shape.boundingRect();
-    int light = 0;
-    int bare = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        for (int x = box.left(); x <= box.right(); ++x) {
-            if (screen.Inside(x, y) && inner.contains(QPoint(x, y))) {
-                ++bare;
-                light += screen.Grey(x, y) > 180 ? 1 : 0;
-            }
-        }
+    XDestroyImage(shown);
+    std::printf("face: %lld of %lld pixels as the program's canvas paints them", compared - differing, compared);
+    if (differing > 0) {
+        std::printf("; those that differ lie in %d,%d %dx%d", differences.x(), differences.y(), differences.width(),
+                    differences.height());
     }
-    std::printf("face light: %d of %d pixels\n", light, bare);
-    status |= light * 2 > bare ? 0 : 1;
-    const std::vector<ortelo::LineControl>& marks = replay.program.form3.Line1;
-    for (std::size_t i = 1; i < marks.size(); ++i) {
-        if (!marks[i].visible) {
-            continue;
-        }
-        const int x = static_cast<int>(std::lround((marks[i].x1 + marks[i].x2) / 2 / tpp));
-        const int y = static_cast<int>(std::lround((marks[i].y1 + marks[i].y2) / 2 / tpp));
-        bool red = false;
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                red = red || (screen.Inside(x + dx, y + dy) && screen.Red(x + dx, y + dy));
-            }
-        }
-        std::printf("mark %zu at %d,%d: %s\n", i, x, y, red ? "red" : "not red");
-        status |= red ? 0 : 1;
-    }
-    XDestroyImage(screen.image);
-    return status;
+    std::puts("");
+    return compared > 0 && differing <= kPixelsAllowedToDiffer ? 0 : 1;
 }
 
 int Expect(Display* display, Window window, int argc, char** argv) {
@@ -217,6 +159,10 @@ int main(int argc, char** argv) {
         std::fputs("usage: x11_probe shape|expect WINDOW [OPTIONS] [STEP...]\n", stderr);
         return 2;
     }
+    // The program's own font and palette, from a Qt application on the same display, chosen as it chooses.
+    ortelo::qt::ChooseDisplayPlatform();
+    int qtArgumentCount = 1;
+    QApplication application(qtArgumentCount, argv);
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         std::fputs("x11_probe: no X display\n", stderr);

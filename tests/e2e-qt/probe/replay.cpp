@@ -1,8 +1,14 @@
 #include "tests/e2e-qt/probe/replay.h"
 
+#include <QApplication>
+
 #include <sstream>
 
 namespace ortelo::probe {
+
+ProbePlatform::ProbePlatform(FakeScreen screen) : FakePlatform(screen) {
+    face.SetScale(screen.twipsPerPixelX, screen.twipsPerPixelY, qt::LabelFont(QApplication::font().family()));
+}
 
 Replay::Replay(int screenWidth, int screenHeight, Single twipsPerPixel, std::string commandLine)
     : platform(FakeScreen{screenWidth, screenHeight, twipsPerPixel, twipsPerPixel}), program(platform) {

@@ -7,8 +7,17 @@
 
 #include "app/program.h"
 #include "backends/fake/fake_platform.h"
+#include "backends/qt/qt_canvas.h"
 
 namespace ortelo::probe {
+
+// The fake platform whose face is drawn by the native program's own canvas, in its font: the labels are
+// measured and laid out as the program lays them out, and painted pixel for pixel as it paints them.
+struct ProbePlatform : FakePlatform {
+    explicit ProbePlatform(FakeScreen screen);
+    Canvas& RulerCanvas() override { return face; }
+    qt::QtCanvas face;
+};
 
 struct Replay {
     Replay(int screenWidth, int screenHeight, Single twipsPerPixel, std::string commandLine);
@@ -21,7 +30,7 @@ struct Replay {
     // "Применить". False for a step it cannot read.
     bool Run(const std::string& step);
 
-    FakePlatform platform;
+    ProbePlatform platform;
     Program program;
 };
 
