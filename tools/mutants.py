@@ -190,9 +190,11 @@ def Targets(qt):
 
 
 def Configure(tree, build, qt, log):
-    # The linux preset's settings; the Qt program only when its widget tier is asked for.
+    # The linux preset's settings; the Qt program only when its widget tier is asked for. The sanitizer tier
+    # runs the same tests with the library's bounds checks on, which catch a change that reads past an array;
+    # here they do so without the sanitizers' cost.
     command = ["cmake", "-S", str(tree), "-B", str(build), "-DCMAKE_BUILD_TYPE=Release", "-DORTELO_BENCH=OFF",
-               f"-DORTELO_QT={'ON' if qt else 'OFF'}"]
+               "-DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS", f"-DORTELO_QT={'ON' if qt else 'OFF'}"]
     if Run(command, tree, 600, log) != 0:
         sys.exit(f"configuring {build} failed: see {log.name}")
 
