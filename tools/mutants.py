@@ -243,6 +243,7 @@ def Main():
         # One file's changes in a row: the file is built once more only when the next change is in another.
         drawn.sort(key=lambda change: (change[0].path, change[0].offset))
 
+    args.work = args.work.resolve()
     tree = args.work / "tree"
     build = args.work / ("build-qt" if args.qt else "build")
     args.work.mkdir(parents=True, exist_ok=True)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "started_ruler.h"
@@ -11,10 +12,8 @@
 namespace ortelo {
 namespace {
 
-// The primary is 1920 x 1080 pixels at 15 twips a pixel. Beside it: a monitor to be removed, right or left of
-// it, and monitors that stay, one below the primary and one further right.
-constexpr Single kPrimaryWidth = 28800;
-constexpr Single kPrimaryHeight = 16200;
+// The primary is 1920 x 1080 pixels at 15 twips a pixel: 28800 x 16200 twips. Beside it: a monitor to be removed, right
+// or left of it, and monitors that stay, one below the primary and one further right.
 const FakeMonitor kRight = {1920, 0, 1920, 1080};
 const FakeMonitor kLeft = {-1920, 0, 1920, 1080};
 const FakeMonitor kBelow = {0, 1080, 1920, 1080};
@@ -39,6 +38,8 @@ CornerBox BoxOf(const Form3& ruler) {
 }
 
 TEST(BringBackTest, EveryCornerOfATurnedRulerComesBackOntoTheNearestMonitor) {
+    const CornerBox primary = {0, 0, 28800, 16200};
+    const CornerBox below = {0, 16200, 28800, 32400};
     const struct {
         const char* where;
         FakeMonitor removed;
@@ -46,16 +47,28 @@ TEST(BringBackTest, EveryCornerOfATurnedRulerComesBackOntoTheNearestMonitor) {
         Single x;
         Single y;
         Single angle;
+        CornerBox onto;
         bool fromTheRight;
-        bool atTheTop;  // the ruler stood out above the removed monitor, and comes down to the primary's top
+        std::optional<Long> top;  // where the ruler's top comes to, if it does not stay at its height
     } cases[] = {
-        {"right, turned up, its far end above the top", kRight, kBelow, 40000, 1000, 30, true, true},
-        {"right, turned up, wholly on it", kRight, kBelow, 40000, 6000, 30, true, false},
-        {"right, turned down, its middle low on the primary's side", kRight, kBelow, 40000, 9000, -30, true, false},
-        {"right, nearer the primary than the far right", kRight, kFarRight, 30000, 6000, 0, true, false},
-        {"left, turned up", kLeft, kBelow, -20000, 6000, 30, false, false},
-        {"left, turned down", kLeft, kBelow, -20000, 6000, -30, false, false},
-        {"left, turned up, its far end above the top", kLeft, kBelow, -20000, 1000, 30, false, true},
+        {"right, turned up, its far end above the top", kRight, kBelow, 40000, 1000, 30, primary, true, 0},
+        {"right, turned up, wholly on it", kRight, kBelow, 40000, 6000, 30, primary, true, {}},
+        {"right, turned down, its middle low on the primary's side",
+         kRight,
+         kBelow,
+         40000,
+         9000,
+         -30,
+         primary,
+         true,
+         {}},
+        {"right, its top edge beside the primary, its middle below it", kRight, kBelow, 40000, 15900, 0, below, true,
+         16200},
+        {"right, its middle just beside the primary", kRight, kBelow, 40000, 15500, 0, primary, true, 16200 - 1134},
+        {"right, nearer the primary than the far right", kRight, kFarRight, 30000, 6000, 0, primary, true, {}},
+        {"left, turned up", kLeft, kBelow, -20000, 6000, 30, primary, false, {}},
+        {"left, turned down", kLeft, kBelow, -20000, 6000, -30, primary, false, {}},
+        {"left, turned up, its far end above the top", kLeft, kBelow, -20000, 1000, 30, primary, false, 0},
     };
     for (const auto& c : cases) {
         StartedRuler r([&c](FakePlatform& platform) { platform.otherMonitors = {c.removed, c.staying}; });
@@ -68,19 +81,16 @@ TEST(BringBackTest, EveryCornerOfATurnedRulerComesBackOntoTheNearestMonitor) {
         r.platform.otherMonitors = {c.staying};
         r.ruler.Form_ScreenChanged();
         const CornerBox after = BoxOf(r.ruler);
-        EXPECT_GE(after.left, -1) << c.where;
-        EXPECT_LE(after.right, kPrimaryWidth + 1) << c.where;
-        EXPECT_GE(after.top, -1) << c.where;
-        EXPECT_LE(after.bottom, kPrimaryHeight + 1) << c.where;
+        EXPECT_GE(after.left, c.onto.left - 1) << c.where;
+        EXPECT_LE(after.right, c.onto.right + 1) << c.where;
+        EXPECT_GE(after.top, c.onto.top - 1) << c.where;
+        EXPECT_LE(after.bottom, c.onto.bottom + 1) << c.where;
         // As little moved as it can be: against the edge it came in from, at its height if that was on it.
-        EXPECT_NEAR(c.fromTheRight ? after.right : after.left, c.fromTheRight ? kPrimaryWidth : 0, 1) << c.where;
-        if (c.atTheTop) {
-            EXPECT_NEAR(after.top, 0, 1) << c.where;
-        } else {
-            EXPECT_NEAR(after.top, before.top, 1) << c.where;
-            EXPECT_NEAR(after.bottom, before.bottom, 1) << c.where;
-        }
-        EXPECT_NEAR(after.right - after.left, before.right - before.left, 1) << c.where;
+        EXPECT_NEAR(c.fromTheRight ? after.right : after.left, c.fromTheRight ? c.onto.right : c.onto.left, 1)
+            << c.where;
+        EXPECT_NEAR(after.top, c.top.value_or(before.top), 1) << c.where;
+        EXPECT_EQ(after.right - after.left, before.right - before.left) << c.where;
+        EXPECT_EQ(after.bottom - after.top, before.bottom - before.top) << c.where;
     }
 }
 
