@@ -44,6 +44,21 @@ TEST(DialogSetUpTest, TheDesignTableHoldsEachControlOnce) {
     EXPECT_EQ(controls, kForm2Layout.size());
 }
 
+// The dialog's control arrays hold as many controls as the table has of their kind, one unit option per unit.
+TEST(DialogSetUpTest, TheDialogHasOneControlForEachRowOfTheTable) {
+    std::map<ControlKind, std::size_t> count;
+    for (const ControlLayout& control : kForm2Layout) {
+        ++count[control.kind];
+    }
+    StartedRuler r;
+    EXPECT_EQ(r.dialog.Label1.size() + r.dialog.Label2.size(), count[ControlKind::Label]);
+    EXPECT_EQ(r.dialog.Text1.size() + 1, count[ControlKind::TextBox]);  // and Text2
+    EXPECT_EQ(r.dialog.Option1.size() + r.dialog.Option2.size(), count[ControlKind::Option]);
+    EXPECT_EQ(r.dialog.Option1.size(), static_cast<std::size_t>(kUnitCount));
+    EXPECT_EQ(r.dialog.Label1.size(), r.dialog.Text1.size());
+    EXPECT_EQ(r.dialog.Label2.size(), r.dialog.Text1.size());
+}
+
 // Each field's name and suffix stand on the field's own row.
 TEST(DialogSetUpTest, EachFieldsLabelsStandOnItsRow) {
     std::map<int, const ControlLayout*> byId;
