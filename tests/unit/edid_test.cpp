@@ -111,10 +111,10 @@ Block TimingLast() {
     return Sealed(block);
 }
 
-// The full-HD block with the low byte of its timing's pixel clock 0: a timing still, a multiple of 2.56 MHz.
-Block ClockLowByteZero() {
+// The full-HD block with one byte of its timing's pixel clock 0: a timing still, whose clock is not 0.
+Block WithClockByteZero(std::size_t byte) {
     Block block = kFullHd24;
-    block[54] = 0x00;
+    block[54 + byte] = 0x00;
     return Sealed(block);
 }
 
@@ -141,7 +141,8 @@ TEST(EdidTest, EachSizeCountsFromOneAndTheTimingMayStandInAnyDescriptor) {
         {"a basic height without a width", WithoutTiming(0, 30), {0, 0}},
         {"a basic width without a height", WithoutTiming(53, 0), {0, 0}},
         {"the timing last of the four", TimingLast(), {531, 299}},
-        {"a pixel clock whose low byte is 0", ClockLowByteZero(), {531, 299}},
+        {"a pixel clock whose low byte is 0", WithClockByteZero(0), {531, 299}},
+        {"a pixel clock whose high byte is 0", WithClockByteZero(1), {531, 299}},
         {"no timing, an extension block behind", NoTimingAndAnExtension(), {480, 270}},
         {"a broken last header byte", Sealed(Corrupted(kFullHd24, 7)), {0, 0}},
         {"a broken second header byte", Sealed(Corrupted(kFullHd24, 1)), {0, 0}},
