@@ -35,5 +35,21 @@ TEST(MarkButtonsTest, OnlyALeftOrMiddleClickWithShiftAloneFixesTheMark) {
     }
 }
 
+// The click that fixes a mark starts no drag: with Shift let go and the button still held, the pointer moves
+// nothing.
+TEST(MarkButtonsTest, TheClickThatFixesAMarkStartsNoDrag) {
+    RulerAt r(5000, 5000, 0);
+    const Single x = r.m.VertexX;
+    const Single y = r.m.VertexY;
+    r.ruler.Form_KeyDown(KeyShift, ShiftMask);
+    r.ruler.Form_MouseMove(0, ShiftMask, 6000, 5500);
+    r.ruler.Form_MouseDown(LeftButton, ShiftMask, 6000, 5500);
+    r.ruler.Form_KeyUp(KeyShift, 0);
+    r.ruler.Form_MouseMove(LeftButton, 0, 7000, 6000);
+    EXPECT_EQ(r.m.VertexX, x);
+    EXPECT_EQ(r.m.VertexY, y);
+    EXPECT_EQ(r.m.MarkCount, 1);
+}
+
 }  // namespace
 }  // namespace ortelo
