@@ -1,5 +1,5 @@
-// The release of a drag that began on a length strip goes to the strip wherever the pointer is then: it is the
-// release that brings the length back within its limits.
+// The release of a drag that began on a length strip goes to the strip wherever the pointer is then, also where
+// no move brought the strip under it: it is the release that brings the length back within its limits.
 
 #include <gtest/gtest.h>
 
@@ -14,22 +14,24 @@ TEST(GripReleaseTest, AReleaseOffTheStripStillLimitsTheLength) {
     const Single diagonal = ToSingle(std::sqrt(28800.0 * 28800 + 16200.0 * 16200));
     const struct {
         const char* where;
-        Single dx;  // from the press, along the ruler
+        Single dx;       // the move from the press, along the ruler
+        Single release;  // where the release comes, from the end of the move
         Single y;
         Single length;
     } cases[] = {
-        {"on the strip, beyond the longest length", 40000, 8500, diagonal},
-        {"off the ruler, beyond the longest length", 40000, 500, diagonal},
-        {"off the ruler, short of the shortest length", -3000, 500, 5670},
+        {"on the strip, beyond the longest length", 40000, 0, 8500, diagonal},
+        {"off the strip, beyond the longest length", 40000, -1000, 8500, diagonal},
+        {"off the ruler, beyond the longest length", 40000, -1000, 500, diagonal},
+        {"off the strip, short of the shortest length", -3000, -1000, 8500, 5670},
     };
     for (const auto& c : cases) {
         RulerAt r(2000, 8000, 0);
-        const Single farEnd = r.ruler.CornerTw[2].x;
-        r.ruler.PointerDown(LeftButton, 0, farEnd - 100, 8500);
+        const Single press = ToSingle(r.ruler.CornerTw[2].x - 100.0);
+        r.ruler.PointerDown(LeftButton, 0, press, 8500);
         ASSERT_EQ(r.ruler.Captured(), PointerTarget::Image1) << c.where;
-        r.ruler.PointerMove(LeftButton, 0, farEnd - 100 + c.dx, c.y);
+        r.ruler.PointerMove(LeftButton, 0, press + c.dx, c.y);
         ASSERT_EQ(r.m.RulerLength, 5670 + c.dx) << c.where;
-        r.ruler.PointerUp(LeftButton, 0, farEnd - 100 + c.dx, c.y);
+        r.ruler.PointerUp(LeftButton, 0, press + c.dx + c.release, c.y);
         EXPECT_EQ(r.m.RulerLength, c.length) << c.where;
         EXPECT_EQ(r.ruler.FlagResize, kFalse) << c.where;
     }
