@@ -7,7 +7,7 @@ tests are built and run, and the change is reported as killed (a test failed, or
 
     python3 tools/mutants.py --seed 1 --count 100
     python3 tools/mutants.py --list            # every place that can be drawn
-    python3 tools/mutants.py --only src/core/edid.cpp:48:28:>=   # one change, as the report names it
+    python3 tools/mutants.py --only 'src/ruler/tray_tip.cpp:17:14:>=->>'   # one change, as the report names it
 
 The scratch copy and its build live in build/mutants (or --work): the worktree itself is never changed.
 """
