@@ -236,7 +236,10 @@ def Main():
         for name in args.only:
             path, line, column, change = name.split(":", 3)
             original, replacement = change.split("->")
-            drawn.append((by_name[(path, int(line), int(column), original)], replacement))
+            place = by_name.get((path, int(line), int(column), original))
+            if place is None or replacement not in place.Changes():
+                sys.exit(f"no such change: {name} (see --list)")
+            drawn.append((place, replacement))
     else:
         generator = random.Random(args.seed)
         drawn = [(p, generator.choice(p.Changes())) for p in generator.sample(places, min(args.count, len(places)))]
