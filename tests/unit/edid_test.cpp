@@ -151,5 +151,56 @@ TEST(EdidTest, TheRealBlockIsSealedAsWritten) {
     EXPECT_EQ(EdidPhysicalSize(nullptr, 128).widthMillimetres, 0);
 }
 
+// The full-HD block with its timing moved to the last of the four descriptors, the others display descriptors.
+Block TimingLast() {
+    Block block = NameFirst();
+    std::swap_ranges(block.begin() + 90, block.begin() + 108, block.begin() + 108);
+    return Sealed(block);
+}
+
+// The full-HD block with one byte of its timing's pixel clock 0: a timing still, whose clock is not 0.
+Block WithClockByteZero(std::size_t byte) {
+    Block block = kFullHd24;
+    block[54 + byte] = 0x00;
+    return Sealed(block);
+}
+
+// Four display descriptors and an extension block behind, whose bytes must not be taken for a fifth.
+Block NoTimingAndAnExtension() {
+    Block block = WithoutTiming(48, 27);
+    block[126] = 1;
+    block = Sealed(block);
+    block.resize(256, 0x11);
+    return block;
+}
+
+TEST(EdidTest, EachSizeCountsFromOneAndTheTimingMayStandInAnyDescriptor) {
+    const struct {
+        const char* block;
+        Block data;
+        PhysicalSize expected;
+    } cases[] = {
+        {"a timing of 1 by 1 mm", WithSizes(1, 1, 53, 30), {1, 1}},
+        {"a timing with only a height", WithSizes(0, 299, 53, 30), {530, 300}},
+        {"a timing of 1 by 0 mm", WithSizes(1, 0, 53, 30), {530, 300}},
+        {"a timing of 0 by 1 mm", WithSizes(0, 1, 53, 30), {530, 300}},
+        {"a basic size of 1 by 1 cm", WithoutTiming(1, 1), {10, 10}},
+        {"a basic height without a width", WithoutTiming(0, 30), {0, 0}},
+        {"a basic width without a height", WithoutTiming(53, 0), {0, 0}},
+        {"the timing last of the four", TimingLast(), {531, 299}},
+        {"a pixel clock whose low byte is 0", WithClockByteZero(0), {531, 299}},
+        {"a pixel clock whose high byte is 0", WithClockByteZero(1), {531, 299}},
+        {"no timing, an extension block behind", NoTimingAndAnExtension(), {480, 270}},
+        {"a broken last header byte", Sealed(Corrupted(kFullHd24, 7)), {0, 0}},
+        {"a broken second header byte", Sealed(Corrupted(kFullHd24, 1)), {0, 0}},
+        {"a header byte one past the header changed", Sealed(Corrupted(kFullHd24, 8)), {531, 299}},
+    };
+    for (const auto& c : cases) {
+        const PhysicalSize size = EdidPhysicalSize(c.data.data(), c.data.size());
+        EXPECT_EQ(size.widthMillimetres, c.expected.widthMillimetres) << c.block;
+        EXPECT_EQ(size.heightMillimetres, c.expected.heightMillimetres) << c.block;
+    }
+}
+
 }  // namespace
 }  // namespace ortelo

@@ -149,5 +149,36 @@ TEST(MatchesPatternTest, StarsMatchAnyRunAlsoOnLongTexts) {
     EXPECT_TRUE(MatchesPattern(longText + ".-", "*.*-*"));
 }
 
+// The digits that make a letter an exponent are 0 to 9 and no neighbour of them; the letter may stand third.
+TEST(BadNumberFormatTest, TheDigitBeforeAnExponentRunsFromZeroToNine) {
+    const struct {
+        const char* text;
+        bool bad;
+    } cases[] = {
+        {"-10E-5", false}, {"-9E-3", false}, {"2.0E-3", false}, {"1.9E-3", false},
+        {"-/E-3", true},   {"-:E-3", true},  {"1E-5-", false},
+    };
+    for (const auto& c : cases) {
+        StartedRuler r;
+        EXPECT_EQ(BadNumberFormat(r.platform, "Ортело", c.text), c.bad) << c.text;
+        EXPECT_EQ(r.platform.warnings.size(), c.bad ? 1u : 0u) << c.text;
+    }
+}
+
+TEST(MatchesPatternTest, TheWholeTextMatchesALiteralPatternToItsEnd) {
+    const struct {
+        const char* text;
+        const char* pattern;
+        bool matches;
+    } cases[] = {
+        {"a-b", "a-b", true}, {"a-b", "*-b", true},  {"a-b", "a-*", true}, {"a-b", "a-", false},
+        {"a-", "a-b", false}, {"a-b", "*-c", false}, {"", "", true},       {"", "a", false},
+        {"ab", "a*b*", true}, {"ab", "*a*b", true},  {"b", "*a*b", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MatchesPattern(c.text, c.pattern), c.matches) << c.text << " against " << c.pattern;
+    }
+}
+
 }  // namespace
 }  // namespace ortelo

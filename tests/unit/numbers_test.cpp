@@ -83,6 +83,23 @@ void ExpectReadings() {
     }
 }
 
+// The digits of base 16 and 8 at the edges of their ranges, and the characters beside those edges, which end
+// the number.
+TEST(ParseLeadingNumberTest, RadixDigitsEndAtTheEdgesOfTheirRanges) {
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"&H0", 0},        {"&H9", 9},         {"&Ha", 10},        {"&Hf", 15},          {"&HA", 10}, {"&HF", 15},
+        {"&H1/", 1},       {"&H1:", 1},        {"&H1`", 1},        {"&H1g", 1},          {"&H1@", 1}, {"&H1G", 1},
+        {"&O0", 0},        {"&O7", 7},         {"&O17", 15},       {"&O18", 1},          {"&O19", 1}, {"&O1A", 1},
+        {"&H7FFF", 32767}, {"&H8000", -32768}, {"&O77777", 32767}, {"&O100000", -32768},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParseLeadingNumber(c.text), c.expected) << '"' << c.text << '"';
+    }
+}
+
 TEST(ParseLeadingNumberTest, ReadsTheLongestLeadingNumber) {
     ExpectReadings();
 }

@@ -41,5 +41,32 @@ TEST(TrayTipTest, KeepsTheFirst63UnitsAndNeverHalfACharacter) {
     }
 }
 
+// Each lead byte at the edges of its range: 0xC0, 0xE0 and 0xF0 open two, three and four bytes, 0xF8 and the
+// continuation bytes open none.
+TEST(TrayTipTest, LeadBytesAtTheEdgesOfTheirRanges) {
+    const std::string a62 = Repeat("a", 62);
+    const struct {
+        const char* what;
+        std::string title;
+        std::string tip;
+    } cases[] = {
+        {"0xC0 opens two bytes", a62 + "\xC0\x80" + "b", a62 + "\xC0\x80"},
+        {"0xDF opens two bytes", a62 + "\xDF\xBF" + "b", a62 + "\xDF\xBF"},
+        {"0xE0 opens three bytes", a62 + "\xE0\xA4\x80" + "b", a62 + "\xE0\xA4\x80"},
+        {"0xEF opens three bytes", a62 + "\xEF\xBF\xBD" + "b", a62 + "\xEF\xBF\xBD"},
+        {"0xF0 opens four bytes and two units", Repeat("a", 61) + "\xF0\x90\x80\x80" + "b",
+         Repeat("a", 61) + "\xF0\x90\x80\x80"},
+        {"0xF7 opens four bytes and two units", a62 + "\xF7\xBF\xBF\xBF", a62},
+        {"0xF8 opens none", a62 + "\xF8\x88\x80\x80", a62 + "\xF8"},
+        {"0xBF opens none", a62 + "\xBF\xBF", a62 + "\xBF"},
+        {"63 three-byte letters from 0xE0", Repeat("\xE0\xA4\x80", 64), Repeat("\xE0\xA4\x80", 63)},
+        {"a three-byte letter the text ends inside of", a62 + "\xE0\xA4", a62 + "\xE0\xA4"},
+        {"a four-byte letter that ends the text on unit 63", Repeat("a", 61) + kClef, Repeat("a", 61) + kClef},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TrayTip(c.title), c.tip) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace ortelo

@@ -39,6 +39,29 @@ TEST(TrueSizePercentTest, AHugeMonitorStillGetsOnePercent) {
     EXPECT_EQ(TrueSizePercent({{}, 16, 9, 96, 4095, 4095}), 1);
 }
 
+// Each measure of the monitor counts from 1: a 0 anywhere leaves it without a scale, a 1 still gives one.
+TEST(TrueSizePercentTest, EachMeasureCountsFromOne) {
+    const struct {
+        const char* monitor;
+        Monitor m;
+        Long percent;
+    } cases[] = {
+        {"no pixels across", {{}, 0, 1080, 96, 531, 299}, 0},
+        {"no pixels down", {{}, 1920, 0, 96, 531, 299}, 0},
+        {"no DPI", {{}, 1920, 1080, 0, 531, 299}, 0},
+        // 1080 x 25.4 / 531 = 51.66 pixels an inch; / 96 = 53.81 %.
+        {"one pixel across", {{}, 1, 1080, 96, 531, 299}, 54},
+        {"one pixel down", {{}, 1920, 1, 96, 531, 299}, 96},
+        // 1920 x 25.4 / 299 = 163.1 pixels an inch; / 96 = 169.9 %.
+        {"one millimetre across", {{}, 1920, 1080, 96, 1, 299}, 170},
+        {"one millimetre down", {{}, 1920, 1080, 96, 531, 1}, 96},
+        {"one DPI", {{}, 1920, 1080, 1, 531, 299}, 9184},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TrueSizePercent(c.m), c.percent) << c.monitor;
+    }
+}
+
 // The primary is a 24-inch full-HD monitor; a second one, right of it, a 27-inch 2560 x 1440.
 StartedRuler SizedMonitors(Long primaryWidth = 531, Long primaryHeight = 299) {
     return StartedRuler([=](FakePlatform& platform) {

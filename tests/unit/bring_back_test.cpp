@@ -1,0 +1,98 @@
+// A turned ruler whose monitor is removed comes back whole onto the monitor nearest to its middle: every corner
+// of it, whichever corner stands out furthest, and no further than to the edge it came in from.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "started_ruler.h"
+
+namespace ortelo {
+namespace {
+
+// The primary is 1920 x 1080 pixels at 15 twips a pixel: 28800 x 16200 twips. Beside it: a monitor to be removed, right
+// or left of it, and monitors that stay, one below the primary and one further right.
+const FakeMonitor kRight = {1920, 0, 1920, 1080};
+const FakeMonitor kLeft = {-1920, 0, 1920, 1080};
+const FakeMonitor kBelow = {0, 1080, 1920, 1080};
+const FakeMonitor kFarRight = {3840, 0, 1920, 1080};
+
+struct CornerBox {
+    Long left = 0;
+    Long top = 0;
+    Long right = 0;
+    Long bottom = 0;
+};
+
+CornerBox BoxOf(const Form3& ruler) {
+    CornerBox box{ruler.CornerTw[0].x, ruler.CornerTw[0].y, ruler.CornerTw[0].x, ruler.CornerTw[0].y};
+    for (int i = 1; i < 4; ++i) {
+        box.left = std::min(box.left, ruler.CornerTw[i].x);
+        box.top = std::min(box.top, ruler.CornerTw[i].y);
+        box.right = std::max(box.right, ruler.CornerTw[i].x);
+        box.bottom = std::max(box.bottom, ruler.CornerTw[i].y);
+    }
+    return box;
+}
+
+TEST(BringBackTest, EveryCornerOfATurnedRulerComesBackOntoTheNearestMonitor) {
+    const CornerBox primary = {0, 0, 28800, 16200};
+    const CornerBox below = {0, 16200, 28800, 32400};
+    const struct {
+        const char* where;
+        FakeMonitor removed;
+        FakeMonitor staying;
+        Single x;
+        Single y;
+        Single angle;
+        CornerBox onto;
+        bool fromTheRight;
+        std::optional<Long> top;  // where the ruler's top comes to, if it does not stay at its height
+    } cases[] = {
+        {"right, turned up, its far end above the top", kRight, kBelow, 40000, 1000, 30, primary, true, 0},
+        {"right, turned up, wholly on it", kRight, kBelow, 40000, 6000, 30, primary, true, {}},
+        {"right, turned down, its middle low on the primary's side",
+         kRight,
+         kBelow,
+         40000,
+         9000,
+         -30,
+         primary,
+         true,
+         {}},
+        {"right, its top edge beside the primary, its middle below it", kRight, kBelow, 40000, 15900, 0, below, true,
+         16200},
+        {"right, its middle just beside the primary", kRight, kBelow, 40000, 15500, 0, primary, true, 16200 - 1134},
+        {"right, nearer the primary than the far right", kRight, kFarRight, 30000, 6000, 0, primary, true, {}},
+        {"left, turned up", kLeft, kBelow, -20000, 6000, 30, primary, false, {}},
+        {"left, turned down", kLeft, kBelow, -20000, 6000, -30, primary, false, {}},
+        {"left, turned up, its far end above the top", kLeft, kBelow, -20000, 1000, 30, primary, false, 0},
+    };
+    for (const auto& c : cases) {
+        StartedRuler r([&c](FakePlatform& platform) { platform.otherMonitors = {c.removed, c.staying}; });
+        r.m.VertexX = c.x;
+        r.m.VertexY = c.y;
+        r.m.RulerAngle = c.angle;
+        r.Layout();
+        r.ruler.SaveNew();
+        const CornerBox before = BoxOf(r.ruler);
+        r.platform.otherMonitors = {c.staying};
+        r.ruler.Form_ScreenChanged();
+        const CornerBox after = BoxOf(r.ruler);
+        EXPECT_GE(after.left, c.onto.left - 1) << c.where;
+        EXPECT_LE(after.right, c.onto.right + 1) << c.where;
+        EXPECT_GE(after.top, c.onto.top - 1) << c.where;
+        EXPECT_LE(after.bottom, c.onto.bottom + 1) << c.where;
+        // As little moved as it can be: against the edge it came in from, at its height if that was on it.
+        EXPECT_NEAR(c.fromTheRight ? after.right : after.left, c.fromTheRight ? c.onto.right : c.onto.left, 1)
+            << c.where;
+        EXPECT_NEAR(after.top, c.top.value_or(before.top), 1) << c.where;
+        EXPECT_EQ(after.right - after.left, before.right - before.left) << c.where;
+        EXPECT_EQ(after.bottom - after.top, before.bottom - before.top) << c.where;
+    }
+}
+
+}  // namespace
+}  // namespace ortelo
