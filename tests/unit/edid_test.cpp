@@ -180,11 +180,11 @@ TEST(EdidTest, EachSizeCountsFromOneAndTheTimingMayStandInAnyDescriptor) {
         Block data;
         PhysicalSize expected;
     } cases[] = {
-        {"a timing of 1 by 1 mm", WithSizes(1, 1, 53, 30), {1, 1}},
+        {"a timing of 1 by 1 mm, under 10 cm wide", WithSizes(1, 1, 53, 30), {530, 300}},
         {"a timing with only a height", WithSizes(0, 299, 53, 30), {530, 300}},
         {"a timing of 1 by 0 mm", WithSizes(1, 0, 53, 30), {530, 300}},
         {"a timing of 0 by 1 mm", WithSizes(0, 1, 53, 30), {530, 300}},
-        {"a basic size of 1 by 1 cm", WithoutTiming(1, 1), {10, 10}},
+        {"a basic size of 1 by 1 cm, under 10 cm wide", WithoutTiming(1, 1), {0, 0}},
         {"a basic height without a width", WithoutTiming(0, 30), {0, 0}},
         {"a basic width without a height", WithoutTiming(53, 0), {0, 0}},
         {"the timing last of the four", TimingLast(), {531, 299}},

@@ -25,16 +25,27 @@ VirtualScreen Screen(std::vector<Monitor> monitors) {
 
 // An upright rectangle from its two opposite corners, in the order a ruler's corners go round.
 struct Quad {
-    PointL corners[4];
+    TwipPoint corners[4];
 };
 
-Quad Box(Long left, Long top, Long right, Long bottom) {
+Quad Box(double left, double top, double right, double bottom) {
     return {{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
 }
 
 // A square turned by 45 degrees about its centre, its corners at the given distance from it.
-Quad Diamond(Long x, Long y, Long reach) {
+Quad Diamond(double x, double y, double reach) {
     return {{{x - reach, y}, {x, y - reach}, {x + reach, y}, {x, y + reach}}};
+}
+
+// How far the vertex moves, for a ruler whose vertex is its first corner.
+TwipPoint ShiftOnto(const Monitor& monitor, const Quad& ruler) {
+    const TwipPoint vertex = ruler.corners[0];
+    TwipPoint offsets[4];
+    for (int i = 0; i < 4; ++i) {
+        offsets[i] = {ruler.corners[i].x - vertex.x, ruler.corners[i].y - vertex.y};
+    }
+    const TwipPoint placed = VertexOnMonitor(monitor, vertex, offsets);
+    return {placed.x - vertex.x, placed.y - vertex.y};
 }
 
 // Side by side: 0 to 1000 and 1000 to 2000, 0 to 600 high.
@@ -147,7 +158,7 @@ TEST(ScreenLayoutTest, TheShiftBringsARulerInsideOrCentresOneLongerThanTheMonito
         {"wider and higher than it", Box(900, 400, 2300, 1300), -100, -50},
     };
     for (const auto& c : cases) {
-        const Shift shift = OntoMonitor(monitor, c.ruler.corners);
+        const TwipPoint shift = ShiftOnto(monitor, c.ruler);
         EXPECT_EQ(shift.x, c.x) << c.where;
         EXPECT_EQ(shift.y, c.y) << c.where;
     }
@@ -155,7 +166,7 @@ TEST(ScreenLayoutTest, TheShiftBringsARulerInsideOrCentresOneLongerThanTheMonito
 
 TEST(ScreenLayoutTest, TheShiftOfATurnedRulerTakesItsBoxAcross) {
     const Monitor monitor = At(0, 0, 1000, 600);
-    const Shift shift = OntoMonitor(monitor, Diamond(1100, 650, 50).corners);
+    const TwipPoint shift = ShiftOnto(monitor, Diamond(1100, 650, 50));
     EXPECT_EQ(shift.x, -150);
     EXPECT_EQ(shift.y, -100);
 }

@@ -27,7 +27,6 @@ namespace ortelo::qt {
 
 namespace {
 
-
 int ToInt(double pixels) {
     return ToLong(pixels);
 }
