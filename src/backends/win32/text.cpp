@@ -26,4 +26,19 @@ std::wstring WindowText(HWND window) {
     return text;
 }
 
+void TellErrorStream(std::string_view utf8) {
+    HANDLE stream = GetStdHandle(STD_ERROR_HANDLE);
+    if (stream == nullptr || stream == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    DWORD written = 0;
+    if (GetFileType(stream) == FILE_TYPE_CHAR) {
+        const std::wstring wide = Widen(utf8);
+        if (WriteConsoleW(stream, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr)) {
+            return;
+        }
+    }
+    WriteFile(stream, utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr);
+}
+
 }  // namespace ortelo::win32

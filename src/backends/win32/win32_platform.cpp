@@ -186,8 +186,12 @@ void Win32Platform::ShowFailure(const char* what) {
         return;
     }
     failed_ = true;
-    MessageBoxW(nullptr, Widen(what).c_str(), Widen(kAppTitle).c_str(),
-                MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_TOPMOST | MB_SETFOREGROUND);
+    if (MessageBoxW(nullptr, Widen(what).c_str(), Widen(kAppTitle).c_str(),
+                    MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_TOPMOST | MB_SETFOREGROUND) <= 0) {
+        // No box could be shown, as where there is no display at all (Wine then answers -1, not the documented
+        // 0): the error stream, if any, says why.
+        TellErrorStream(std::string(kAppTitle) + ": " + what + "\n");
+    }
 }
 
 void Win32Platform::ReadScreenScale(UINT dpi) {
