@@ -26,7 +26,10 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 PORTABLE = ["src/core", "src/ruler", "src/dialog", "src/about", "src/app"]
-COPIED = ["CMakeLists.txt", "CMakePresets.json", "cmake", "resources", "src", "tests", "tools"]
+# What the build reads: the sources and everything the top CMakeLists.txt takes in, the packaging with its
+# README and licence included.
+COPIED = ["CMakeLists.txt", "CMakePresets.json", "LICENSE", "README.md", "cmake", "packaging", "resources", "src",
+          "tests", "tools"]
 SMALL = 16  # the largest integer literal that is changed
 
 # A change of each operator: its boundary moved, or its sense turned.
