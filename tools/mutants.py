@@ -189,7 +189,8 @@ def Run(command, cwd, timeout, log):
 
 
 def Targets(qt):
-    return ["ortelo_unit_tests", "ortelo_soak_tests"] + (["ortelo_qt_tests"] if qt else [])
+    native = ["ortelo_unit_tests", "ortelo_soak_tests"] + (["ortelo_edid_decode_tests"] if shutil.which("edid-decode") else [])
+    return native + (["ortelo_qt_tests"] if qt else [])
 
 
 def Configure(tree, build, qt, log):
