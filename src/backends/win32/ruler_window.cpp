@@ -13,28 +13,28 @@ namespace ortelo::win32 {
 namespace {
 
 Integer ButtonsHeld(WPARAM keys) {
-    return static_cast<Integer>(((keys & MK_LBUTTON) != 0 ? LeftButton : 0) |
-                                ((keys & MK_RBUTTON) != 0 ? RightButton : 0) |
-                                ((keys & MK_MBUTTON) != 0 ? MiddleButton : 0));
+    return static_cast<Integer>(((keys & MK_LBUTTON) != 0 ? kLeftButton : 0) |
+                                ((keys & MK_RBUTTON) != 0 ? kRightButton : 0) |
+                                ((keys & MK_MBUTTON) != 0 ? kMiddleButton : 0));
 }
 
 // The keys the ruler's handlers look at, in their own codes; every other key reaches them as its virtual key.
 Integer KeyCodeOf(WPARAM virtualKey) {
     switch (virtualKey) {
         case VK_RETURN:
-            return KeyEnter;
+            return kKeyEnter;
         case VK_SHIFT:
-            return KeyShift;
+            return kKeyShift;
         case VK_LEFT:
-            return KeyLeft;
+            return kKeyLeft;
         case VK_UP:
-            return KeyUp;
+            return kKeyUp;
         case VK_RIGHT:
-            return KeyRight;
+            return kKeyRight;
         case VK_DOWN:
-            return KeyDown;
+            return kKeyDown;
         case 'R':
-            return KeyR;
+            return kKeyR;
         default:
             return static_cast<Integer>(virtualKey);
     }
@@ -100,29 +100,29 @@ LRESULT Win32Platform::OnPointer(UINT message, WPARAM wParam, LPARAM lParam) {
     const Single y = ToSingle((GET_Y_LPARAM(lParam) + origin_.y) * static_cast<double>(twipsPerPixelY_));
     // Shift and Ctrl come with the message; only Alt must be asked for.
     const Integer shift =
-        static_cast<Integer>(((wParam & MK_SHIFT) != 0 ? ShiftMask : 0) | ((wParam & MK_CONTROL) != 0 ? CtrlMask : 0) |
-                             (GetKeyState(VK_MENU) < 0 ? AltMask : 0));
+        static_cast<Integer>(((wParam & MK_SHIFT) != 0 ? kShiftMask : 0) |
+                             ((wParam & MK_CONTROL) != 0 ? kCtrlMask : 0) | (GetKeyState(VK_MENU) < 0 ? kAltMask : 0));
     Dispatch([&] {
         switch (message) {
             case WM_LBUTTONDOWN:
-                program.PointerDown(LeftButton, shift, x, y);
+                program.PointerDown(kLeftButton, shift, x, y);
                 break;
             case WM_RBUTTONDOWN:
             case WM_RBUTTONDBLCLK:
-                program.PointerDown(RightButton, shift, x, y);
+                program.PointerDown(kRightButton, shift, x, y);
                 break;
             case WM_MBUTTONDOWN:
             case WM_MBUTTONDBLCLK:
-                program.PointerDown(MiddleButton, shift, x, y);
+                program.PointerDown(kMiddleButton, shift, x, y);
                 break;
             case WM_LBUTTONUP:
-                program.PointerUp(LeftButton, shift, x, y);
+                program.PointerUp(kLeftButton, shift, x, y);
                 break;
             case WM_RBUTTONUP:
-                program.PointerUp(RightButton, shift, x, y);
+                program.PointerUp(kRightButton, shift, x, y);
                 break;
             case WM_MBUTTONUP:
-                program.PointerUp(MiddleButton, shift, x, y);
+                program.PointerUp(kMiddleButton, shift, x, y);
                 break;
             case WM_LBUTTONDBLCLK:
                 program.PointerDoubleClick(x, y);

@@ -33,8 +33,9 @@ Self* SelfOf(HWND window, UINT message, LPARAM lParam) {
 
 // The modifiers held, in the core's shift masks.
 inline short ModifiersNow() {
-    return static_cast<short>((GetKeyState(VK_SHIFT) < 0 ? ShiftMask : 0) |
-                              (GetKeyState(VK_CONTROL) < 0 ? CtrlMask : 0) | (GetKeyState(VK_MENU) < 0 ? AltMask : 0));
+    return static_cast<short>((GetKeyState(VK_SHIFT) < 0 ? kShiftMask : 0) |
+                              (GetKeyState(VK_CONTROL) < 0 ? kCtrlMask : 0) |
+                              (GetKeyState(VK_MENU) < 0 ? kAltMask : 0));
 }
 
 // A font of the given size in hundredths of a point at the given DPI.
