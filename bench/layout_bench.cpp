@@ -44,10 +44,10 @@ void LayDiagonal(Started& s) {
 void DropMarks(Started& s, int marks) {
     for (int i = 0; i < marks; ++i) {
         const Single x = ToSingle(s.m.VertexX + i % 5000);
-        s.ruler.Form_KeyDown(KeyShift, ShiftMask);
-        s.ruler.Form_MouseMove(0, ShiftMask, x, s.m.VertexY);
-        s.ruler.Form_MouseDown(LeftButton, ShiftMask, x, s.m.VertexY);
-        s.ruler.Form_KeyUp(KeyShift, 0);
+        s.ruler.Form_KeyDown(kKeyShift, kShiftMask);
+        s.ruler.Form_MouseMove(0, kShiftMask, x, s.m.VertexY);
+        s.ruler.Form_MouseDown(kLeftButton, kShiftMask, x, s.m.VertexY);
+        s.ruler.Form_KeyUp(kKeyShift, 0);
     }
 }
 
@@ -72,11 +72,11 @@ void BM_MovingDragMove(benchmark::State& state) {
     Prepare(s, state);
     const Single x = ToSingle(s.m.VertexX + 1000.0);
     const Single y = ToSingle(s.m.VertexY + 500.0);
-    s.ruler.PointerDown(LeftButton, 0, x, y);
+    s.ruler.PointerDown(kLeftButton, 0, x, y);
     long move = 0;
     for (auto _ : state) {
         const double offset = 15.0 * (++move % 200);
-        s.ruler.PointerMove(LeftButton, 0, ToSingle(x + offset), y);
+        s.ruler.PointerMove(kLeftButton, 0, ToSingle(x + offset), y);
     }
     CountLines(state, s);
 }
@@ -88,11 +88,11 @@ void BM_TurningDragMove(benchmark::State& state) {
     Prepare(s, state);
     s.dialog.MnuFileRotate_Click();
     const double radius = 3000;
-    s.ruler.PointerDown(LeftButton, 0, ToSingle(s.m.SavedX + radius), s.m.SavedY);
+    s.ruler.PointerDown(kLeftButton, 0, ToSingle(s.m.SavedX + radius), s.m.SavedY);
     double turn = 0;
     for (auto _ : state) {
         turn += 0.001;
-        s.ruler.PointerMove(LeftButton, 0, ToSingle(s.m.SavedX + radius * std::cos(turn)),
+        s.ruler.PointerMove(kLeftButton, 0, ToSingle(s.m.SavedX + radius * std::cos(turn)),
                             ToSingle(s.m.SavedY - radius * std::sin(turn)));
     }
     CountLines(state, s);
@@ -131,7 +131,7 @@ void BM_WorstState(benchmark::State& state) {
     s.dialog.Text1[0].SetText("99999999");
     const Single y = ToSingle(s.m.VertexY + 500.0);
     if (state.range(0) == DragMove) {
-        s.ruler.PointerDown(LeftButton, 0, 1000, y);
+        s.ruler.PointerDown(kLeftButton, 0, 1000, y);
     }
     s.platform.canvas.lines = 0;
     long event = 0;
@@ -139,10 +139,10 @@ void BM_WorstState(benchmark::State& state) {
         ++event;
         switch (state.range(0)) {
             case Arrow:
-                s.ruler.Form_KeyDown(event % 2 == 0 ? KeyLeft : KeyRight, 0);
+                s.ruler.Form_KeyDown(event % 2 == 0 ? kKeyLeft : kKeyRight, 0);
                 break;
             case DragMove:
-                s.ruler.PointerMove(LeftButton, 0, ToSingle(1000.0 + 15 * (event % 200)), y);
+                s.ruler.PointerMove(kLeftButton, 0, ToSingle(1000.0 + 15 * (event % 200)), y);
                 break;
             default:
                 s.dialog.SelectOption1(static_cast<int>(event % 2));

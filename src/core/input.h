@@ -13,23 +13,23 @@
 namespace ortelo {
 
 // Key codes.
-constexpr Integer KeyEnter = 13;
-constexpr Integer KeyShift = 16;
-constexpr Integer KeyLeft = 37;
-constexpr Integer KeyUp = 38;
-constexpr Integer KeyRight = 39;
-constexpr Integer KeyDown = 40;
-constexpr Integer KeyR = 82;
+constexpr Integer kKeyEnter = 13;
+constexpr Integer kKeyShift = 16;
+constexpr Integer kKeyLeft = 37;
+constexpr Integer kKeyUp = 38;
+constexpr Integer kKeyRight = 39;
+constexpr Integer kKeyDown = 40;
+constexpr Integer kKeyR = 82;
 
 // Buttons: one of them in a press or release, the sum of those held in a move.
-constexpr Integer LeftButton = 1;
-constexpr Integer RightButton = 2;
-constexpr Integer MiddleButton = 4;
+constexpr Integer kLeftButton = 1;
+constexpr Integer kRightButton = 2;
+constexpr Integer kMiddleButton = 4;
 
 // Modifier keys held with an event, summed.
-constexpr Integer ShiftMask = 1;
-constexpr Integer CtrlMask = 2;
-constexpr Integer AltMask = 4;
+constexpr Integer kShiftMask = 1;
+constexpr Integer kCtrlMask = 2;
+constexpr Integer kAltMask = 4;
 
 // The character a field's key filter sees for a typed one: beyond the range of an Integer, the largest.
 constexpr Integer TypedKey(unsigned character) {

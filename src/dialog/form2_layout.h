@@ -7,6 +7,7 @@
 #include "core/forms.h"
 #include "core/numbers.h"
 #include "core/units.h"
+#include "dialog/form2.h"
 
 namespace ortelo {
 
@@ -29,15 +30,15 @@ enum ControlId : int {
 
 // The fields that take numbers: Text1(0..4) and the scale.
 constexpr bool IsNumberField(int id) {
-    return (id >= kText1 && id < kText1 + 5) || id == kText2;
+    return (id >= kText1 && id < kText1 + kText1Count) || id == kText2;
 }
 
 // The options: Option1(0..5), the units, and Option2(0..1), the mode.
 constexpr bool IsOption1(int id) {
-    return id >= kOption1 && id < kOption1 + 6;
+    return id >= kOption1 && id < kOption1 + kOption1Count;
 }
 constexpr bool IsOption2(int id) {
-    return id >= kOption2 && id < kOption2 + 2;
+    return id >= kOption2 && id < kOption2 + kOption2Count;
 }
 
 struct ControlLayout {

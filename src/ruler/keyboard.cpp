@@ -17,13 +17,13 @@ struct Arrow {
 
 Arrow ArrowOf(Integer KeyCode) {
     switch (KeyCode) {
-        case KeyLeft:
+        case kKeyLeft:
             return {1, -1, 0};
-        case KeyUp:
+        case kKeyUp:
             return {1, 0, -1};
-        case KeyRight:
+        case kKeyRight:
             return {-1, 1, 0};
-        case KeyDown:
+        case kKeyDown:
             return {-1, 0, 1};
         default:
             return {};
@@ -35,7 +35,7 @@ Arrow ArrowOf(Integer KeyCode) {
 void Form3::Form_KeyDown(Integer KeyCode, Integer Shift) {
     Module1& m = session_.m;
     Platform& platform = session_.platform;
-    const double step = Shift == 0 ? 10 : Shift == CtrlMask ? 1 : 0;
+    const double step = Shift == 0 ? 10 : Shift == kCtrlMask ? 1 : 0;
     const auto [turn, alongX, alongY] = ArrowOf(KeyCode);
     if (turn != 0) {
         if (FlagRotate == kTrue) {
@@ -47,7 +47,7 @@ void Form3::Form_KeyDown(Integer KeyCode, Integer Shift) {
         }
         MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
         SaveNew();
-    } else if (KeyCode == KeyR) {
+    } else if (KeyCode == kKeyR) {
         // During a middle drag the ruler turns whatever the mode: R switches the mode the menu shows.
         const Integer mode = middleDrag_ ? FlagRotateOld : FlagRotate;
         if (mode == kTrue) {
@@ -56,10 +56,10 @@ void Form3::Form_KeyDown(Integer KeyCode, Integer Shift) {
             dialog_.MnuFileRotate_Click();
         }
     }
-    if (KeyCode == KeyEnter && Shift == 0) {
+    if (KeyCode == kKeyEnter && Shift == 0) {
         dialog_.MnuFilePar_Click();
     }
-    if (KeyCode == KeyShift && m.MarkPending == kFalse) {
+    if (KeyCode == kKeyShift && m.MarkPending == kFalse) {
         BeginMark();
     }
 }
@@ -67,7 +67,7 @@ void Form3::Form_KeyDown(Integer KeyCode, Integer Shift) {
 // Releasing Shift before the click cancels the mark being placed.
 void Form3::Form_KeyUp(Integer KeyCode, Integer) {
     Module1& m = session_.m;
-    if (KeyCode == KeyShift && m.MarkPending == kTrue) {
+    if (KeyCode == kKeyShift && m.MarkPending == kTrue) {
         Line1.pop_back();
         m.MarkPending = kFalse;
         m.MarkCount = static_cast<Integer>(m.MarkCount - 1);

@@ -8,7 +8,7 @@ namespace ortelo {
 namespace {
 
 bool IsDragButton(Integer button) {
-    return button == LeftButton || button == MiddleButton;
+    return button == kLeftButton || button == kMiddleButton;
 }
 
 }  // namespace

@@ -51,12 +51,12 @@ Single Form3::TurnChange(Single x, Single y) const {
 void Form3::Form_MouseDown(Integer Button, Integer Shift, Single X, Single Y) {
     Module1& m = session_.m;
     FlagShift = Shift != 0 ? kTrue : kFalse;
-    if (Button == LeftButton && Shift == 0) {
+    if (Button == kLeftButton && Shift == 0) {
         FlagMove = kTrue;
         DownX = X;
         DownY = Y;
     }
-    if (Button == MiddleButton && Shift == 0) {
+    if (Button == kMiddleButton && Shift == 0) {
         // A second middle press whose first release never came keeps the mode the first one saved.
         if (!middleDrag_) {
             FlagRotateOld = FlagRotate;
@@ -67,11 +67,11 @@ void Form3::Form_MouseDown(Integer Button, Integer Shift, Single X, Single Y) {
         DownY = Y;
         middleDrag_ = true;
     }
-    if (Button == RightButton && Shift == 0) {
+    if (Button == kRightButton && Shift == 0) {
         PopUpMenu(session_.platform, FormId::Ruler, dialog_.MnuFile);
         menuClosed_ = true;
     }
-    if ((Button == LeftButton || Button == MiddleButton) && Shift == ShiftMask && m.MarkPending == kTrue) {
+    if ((Button == kLeftButton || Button == kMiddleButton) && Shift == kShiftMask && m.MarkPending == kTrue) {
         m.MarkPending = kFalse;  // the mark stays where it stands
     }
     // Notification-icon events arrive on a path of their own (TrayIcon_Notify), so a press on the top row of
@@ -80,12 +80,12 @@ void Form3::Form_MouseDown(Integer Button, Integer Shift, Single X, Single Y) {
 
 void Form3::Form_MouseMove(Integer Button, Integer Shift, Single X, Single Y) {
     Module1& m = session_.m;
-    if (Button == MiddleButton && Shift == 0) {
+    if (Button == kMiddleButton && Shift == 0) {
         m.RulerAngle = ToSingle(static_cast<double>(m.SavedAngle) + TurnChange(X, Y));
         MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
         MeTextUpdate();
     }
-    if (Button == LeftButton && Shift == 0) {
+    if (Button == kLeftButton && Shift == 0) {
         if (FlagMove == kTrue && FlagRotate == kTrue) {
             m.RulerAngle = ToSingle(static_cast<double>(m.SavedAngle) + TurnChange(X, Y));
             MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
@@ -96,18 +96,18 @@ void Form3::Form_MouseMove(Integer Button, Integer Shift, Single X, Single Y) {
         }
         MeTextUpdate();
     }
-    if (Shift == ShiftMask && m.MarkPending == kTrue) {
+    if (Shift == kShiftMask && m.MarkPending == kTrue) {
         PlaceMark(X, Y);
     }
 }
 
 void Form3::Form_MouseUp(Integer Button, Integer, Single, Single) {
-    if (Button == LeftButton) {
+    if (Button == kLeftButton) {
         FlagMove = kFalse;
     }
     // Only the release that ends a middle drag restores the mode; after a Shift+middle click, which fixes a
     // mark, the mode and the pointer stay as they are.
-    if (Button == MiddleButton && middleDrag_) {
+    if (Button == kMiddleButton && middleDrag_) {
         EndMiddleDrag();
     }
     SaveNew();

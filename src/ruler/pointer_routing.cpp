@@ -60,7 +60,7 @@ void Form3::Route(PointerTarget target,
 }
 
 void Form3::ReleaseLost(Integer buttons, Integer shift, Single x, Single y) {
-    for (const Integer button : {LeftButton, RightButton, MiddleButton}) {
+    for (const Integer button : {kLeftButton, kRightButton, kMiddleButton}) {
         if ((buttonsHeld_ & button) != 0 && (buttons & button) == 0) {
             PointerUp(button, shift, x, y);
         }

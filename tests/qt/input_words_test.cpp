@@ -14,14 +14,14 @@ struct KeyCase {
 
 TEST(InputWords, KeysReachTheHandlersInTheirCodes) {
     const KeyCase cases[] = {
-        {Qt::Key_Return, KeyEnter},
-        {Qt::Key_Enter, KeyEnter},
-        {Qt::Key_Shift, KeyShift},
-        {Qt::Key_Left, KeyLeft},
-        {Qt::Key_Up, KeyUp},
-        {Qt::Key_Right, KeyRight},
-        {Qt::Key_Down, KeyDown},
-        {Qt::Key_R, KeyR},
+        {Qt::Key_Return, kKeyEnter},
+        {Qt::Key_Enter, kKeyEnter},
+        {Qt::Key_Shift, kKeyShift},
+        {Qt::Key_Left, kKeyLeft},
+        {Qt::Key_Up, kKeyUp},
+        {Qt::Key_Right, kKeyRight},
+        {Qt::Key_Down, kKeyDown},
+        {Qt::Key_R, kKeyR},
         {Qt::Key_A, 65},
         {Qt::Key_0, 48},
         {Qt::Key_F1, 112},
@@ -35,11 +35,11 @@ TEST(InputWords, KeysReachTheHandlersInTheirCodes) {
 }
 
 TEST(InputWords, ButtonsAndTheirSums) {
-    EXPECT_EQ(ButtonOf(Qt::LeftButton), LeftButton);
-    EXPECT_EQ(ButtonOf(Qt::RightButton), RightButton);
-    EXPECT_EQ(ButtonOf(Qt::MiddleButton), MiddleButton);
+    EXPECT_EQ(ButtonOf(Qt::LeftButton), kLeftButton);
+    EXPECT_EQ(ButtonOf(Qt::RightButton), kRightButton);
+    EXPECT_EQ(ButtonOf(Qt::MiddleButton), kMiddleButton);
     EXPECT_EQ(ButtonOf(Qt::BackButton), 0);
-    EXPECT_EQ(ButtonsOf(Qt::LeftButton | Qt::MiddleButton), LeftButton + MiddleButton);
+    EXPECT_EQ(ButtonsOf(Qt::LeftButton | Qt::MiddleButton), kLeftButton + kMiddleButton);
     EXPECT_EQ(ButtonsOf(Qt::NoButton), 0);
 }
 
@@ -54,11 +54,11 @@ struct ShiftCase {
 TEST(InputWords, AModifierCountsFromItsPressToItsRelease) {
     const ShiftCase cases[] = {
         {Qt::NoModifier, 0, false, 0},
-        {Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, 0, false, ShiftMask + CtrlMask + AltMask},
-        {Qt::NoModifier, Qt::Key_Shift, true, ShiftMask},
+        {Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, 0, false, kShiftMask + kCtrlMask + kAltMask},
+        {Qt::NoModifier, Qt::Key_Shift, true, kShiftMask},
         {Qt::ShiftModifier, Qt::Key_Shift, false, 0},
-        {Qt::ShiftModifier, Qt::Key_Control, true, ShiftMask + CtrlMask},
-        {Qt::ControlModifier, Qt::Key_Alt, true, CtrlMask + AltMask},
+        {Qt::ShiftModifier, Qt::Key_Control, true, kShiftMask + kCtrlMask},
+        {Qt::ControlModifier, Qt::Key_Alt, true, kCtrlMask + kAltMask},
         {Qt::AltModifier, Qt::Key_Alt, false, 0},
     };
     for (const ShiftCase& c : cases) {

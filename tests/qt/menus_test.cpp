@@ -61,7 +61,7 @@ TEST(QtMenus, TheRulersMenuShowsTheModeWithoutANotificationArea) {
     for (const auto& state : states) {
         StartedProgram started;
         if (state.rotate) {
-            started.platform.Dispatch([&started] { started.program.form3.Form_KeyDown(KeyR, 0); });
+            started.platform.Dispatch([&started] { started.program.form3.Form_KeyDown(kKeyR, 0); });
         }
         const std::vector<ExpectedItem> expected = {
             {"&Очистить", true, false},

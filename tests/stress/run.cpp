@@ -137,7 +137,7 @@ void RulerUnderStress::Deliver(const Event& event) {
             ruler.Form_KeyUp(event.a, event.b);
             break;
         case Event::RulerMenu:
-            if ((held_ & RightButton) == 0) {
+            if ((held_ & kRightButton) == 0) {
                 // A right press in the middle of the ruler, where the user opens its menu.
                 const Single x = ToSingle((static_cast<double>(ruler.CornerTw[0].x) + ruler.CornerTw[2].x) / 2);
                 const Single y = ToSingle((static_cast<double>(ruler.CornerTw[0].y) + ruler.CornerTw[2].y) / 2);
@@ -145,10 +145,10 @@ void RulerUnderStress::Deliver(const Event& event) {
                     running_->platform.menuAnswers = {event.a};
                 }
                 const std::size_t popups = running_->platform.popups.size();
-                ruler.PointerDown(RightButton, 0, x, y);
+                ruler.PointerDown(kRightButton, 0, x, y);
                 running_->platform.menuAnswers.clear();
                 if (running_->platform.popups.size() == popups && !running_->platform.quit) {
-                    ruler.PointerUp(RightButton, 0, x, y);
+                    ruler.PointerUp(kRightButton, 0, x, y);
                 }
             }
             break;

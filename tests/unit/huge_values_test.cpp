@@ -72,19 +72,19 @@ TEST(HugeValuesTest, TextsBeyondASingleSaturateAndEveryLaterStepStaysFinite) {
             EXPECT_EQ(stored, c.stored);
             r.dialog.Command2_Click();
             EXPECT_EQ(NonFinite(r), "") << "after Apply";
-            r.ruler.Form_KeyDown(KeyLeft, 0);
+            r.ruler.Form_KeyDown(kKeyLeft, 0);
             EXPECT_EQ(NonFinite(r), "") << "after Left";
-            r.ruler.PointerDown(LeftButton, 0, 3000, 3000);
-            r.ruler.PointerMove(LeftButton, 0, 9000, 1000);
-            r.ruler.PointerUp(LeftButton, 0, 9000, 1000);
+            r.ruler.PointerDown(kLeftButton, 0, 3000, 3000);
+            r.ruler.PointerMove(kLeftButton, 0, 9000, 1000);
+            r.ruler.PointerUp(kLeftButton, 0, 9000, 1000);
             EXPECT_EQ(NonFinite(r), "") << "after a drag";
-            r.ruler.PointerDown(MiddleButton, 0, 3000, 3000);
-            r.ruler.PointerMove(MiddleButton, 0, 3000, 9000);
-            r.ruler.PointerUp(MiddleButton, 0, 3000, 9000);
+            r.ruler.PointerDown(kMiddleButton, 0, 3000, 3000);
+            r.ruler.PointerMove(kMiddleButton, 0, 3000, 9000);
+            r.ruler.PointerUp(kMiddleButton, 0, 3000, 9000);
             EXPECT_EQ(NonFinite(r), "") << "after a turn";
-            r.ruler.Form_KeyDown(KeyShift, 0);
-            r.ruler.PointerMove(0, ShiftMask, 20000, 12000);
-            r.ruler.PointerDown(LeftButton, ShiftMask, 20000, 12000);
+            r.ruler.Form_KeyDown(kKeyShift, 0);
+            r.ruler.PointerMove(0, kShiftMask, 20000, 12000);
+            r.ruler.PointerDown(kLeftButton, kShiftMask, 20000, 12000);
             EXPECT_EQ(NonFinite(r), "") << "after a mark";
 
             // The dialog brings the ruler back onto the screen.
@@ -131,10 +131,10 @@ TEST(HugeValuesTest, AHugeAngleIsAppliedWithinOneTurnAndTheArrowsTurnItOn) {
             EXPECT_EQ(r.m.SavedAngle, c.applied);
             EXPECT_EQ(r.dialog.Text1[4].Text(), NumberText(c.applied, '.'));
             r.dialog.MnuFileRotate_Click();
-            r.ruler.Form_KeyDown(KeyLeft, 0);
+            r.ruler.Form_KeyDown(kKeyLeft, 0);
             EXPECT_EQ(r.m.RulerAngle, c.applied + 10);
-            r.ruler.Form_KeyDown(KeyRight, CtrlMask);
-            r.ruler.Form_KeyDown(KeyRight, CtrlMask);
+            r.ruler.Form_KeyDown(kKeyRight, kCtrlMask);
+            r.ruler.Form_KeyDown(kKeyRight, kCtrlMask);
             EXPECT_EQ(r.m.RulerAngle, c.applied + 8);
         }
     }

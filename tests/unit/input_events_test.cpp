@@ -101,9 +101,9 @@ TEST(InputEventsTest, AWindowsCloseRequestUnloadsItAndTheAboutBoxComesToTheTopWh
 TEST(InputEventsTest, APressOnTheRulerHoldsThePointerUntilItsRelease) {
     RulerAt r(3000, 4000, 0);
     EXPECT_FALSE(r.program.Dragging());
-    r.program.PointerDown(LeftButton, 0, 3500, 4500);
+    r.program.PointerDown(kLeftButton, 0, 3500, 4500);
     EXPECT_TRUE(r.program.Dragging());
-    r.program.PointerUp(LeftButton, 0, 3500, 4500);
+    r.program.PointerUp(kLeftButton, 0, 3500, 4500);
     EXPECT_FALSE(r.program.Dragging());
 }
 

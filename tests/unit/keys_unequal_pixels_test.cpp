@@ -25,21 +25,21 @@ TEST(UnequalPixelsTest, EachArrowStepsWholePixelsOfItsOwnAxis) {
         const char* angle;
         const char* length;
     } cases[] = {
-        {false, KeyLeft, 0, 5880, 6000, 0, "490", "300", "0", "472.5"},
-        {false, KeyRight, 0, 6120, 6000, 0, "510", "300", "0", "472.5"},
-        {false, KeyUp, 0, 6000, 5800, 0, "500", "290", "0", "472.5"},
-        {false, KeyDown, 0, 6000, 6200, 0, "500", "310", "0", "472.5"},
-        {false, KeyLeft, CtrlMask, 5988, 6000, 0, "499", "300", "0", "472.5"},
-        {false, KeyUp, CtrlMask, 6000, 5980, 0, "500", "299", "0", "472.5"},
-        {false, KeyDown, CtrlMask, 6000, 6020, 0, "500", "301", "0", "472.5"},
-        {false, KeyRight, ShiftMask, 6000, 6000, 0, "500", "300", "0", "472.5"},
-        {false, KeyUp, AltMask, 6000, 6000, 0, "500", "300", "0", "472.5"},
-        {true, KeyLeft, 0, 6000, 6000, 10, "500", "300", "10", "460.3229"},
-        {true, KeyUp, CtrlMask, 6000, 6000, 1, "500", "300", "1", "472.3721"},
+        {false, kKeyLeft, 0, 5880, 6000, 0, "490", "300", "0", "472.5"},
+        {false, kKeyRight, 0, 6120, 6000, 0, "510", "300", "0", "472.5"},
+        {false, kKeyUp, 0, 6000, 5800, 0, "500", "290", "0", "472.5"},
+        {false, kKeyDown, 0, 6000, 6200, 0, "500", "310", "0", "472.5"},
+        {false, kKeyLeft, kCtrlMask, 5988, 6000, 0, "499", "300", "0", "472.5"},
+        {false, kKeyUp, kCtrlMask, 6000, 5980, 0, "500", "299", "0", "472.5"},
+        {false, kKeyDown, kCtrlMask, 6000, 6020, 0, "500", "301", "0", "472.5"},
+        {false, kKeyRight, kShiftMask, 6000, 6000, 0, "500", "300", "0", "472.5"},
+        {false, kKeyUp, kAltMask, 6000, 6000, 0, "500", "300", "0", "472.5"},
+        {true, kKeyLeft, 0, 6000, 6000, 10, "500", "300", "10", "460.3229"},
+        {true, kKeyUp, kCtrlMask, 6000, 6000, 1, "500", "300", "1", "472.3721"},
         // 350 degrees, laid out from its own rounded radians, ends a digit apart from 10.
-        {true, KeyRight, 0, 6000, 6000, 350, "500", "300", "350", "460.323"},
-        {true, KeyDown, CtrlMask, 6000, 6000, 359, "500", "300", "359", "472.3721"},
-        {true, KeyDown, ShiftMask, 6000, 6000, 0, "500", "300", "0", "472.5"},
+        {true, kKeyRight, 0, 6000, 6000, 350, "500", "300", "350", "460.323"},
+        {true, kKeyDown, kCtrlMask, 6000, 6000, 359, "500", "300", "359", "472.3721"},
+        {true, kKeyDown, kShiftMask, 6000, 6000, 0, "500", "300", "0", "472.5"},
     };
     for (const auto& c : cases) {
         RulerAt r(6000, 6000, 0, kUnitPixels, FakeScreen{1920, 1080, 12, 20});

@@ -19,11 +19,11 @@ struct RulerAtOrigin : StartedRuler {
     }
 
     void DropMark(Single x, Single y) {
-        ruler.Form_KeyDown(KeyShift, 1);
+        ruler.Form_KeyDown(kKeyShift, 1);
         ruler.Form_MouseMove(0, 1, x, y);
         ruler.Form_MouseDown(1, 1, x, y);
         ruler.Form_MouseUp(1, 1, x, y);
-        ruler.Form_KeyUp(KeyShift, 0);
+        ruler.Form_KeyUp(kKeyShift, 0);
     }
 
     // The mark's distance along the edge through the vertex, as its line shows it now.
@@ -78,11 +78,11 @@ TEST(MarksTest, MarksKeepTheirDistanceThroughTurnsMovesAndWidenings) {
 TEST(MarksTest, ShiftReleasedBeforeAClickLeavesTheMarksAsTheyWere) {
     RulerAtOrigin r;
     r.DropMark(1000, 200);
-    r.ruler.Form_KeyDown(KeyShift, 1);
-    r.ruler.Form_KeyDown(KeyShift, 1);  // auto-repeat begins nothing more
+    r.ruler.Form_KeyDown(kKeyShift, 1);
+    r.ruler.Form_KeyDown(kKeyShift, 1);  // auto-repeat begins nothing more
     r.ruler.Form_MouseMove(0, 1, 3000, 200);
     const int refreshes = r.platform.refreshes[static_cast<int>(FormId::Ruler)];
-    r.ruler.Form_KeyUp(KeyShift, 0);
+    r.ruler.Form_KeyUp(kKeyShift, 0);
     EXPECT_EQ(r.platform.refreshes[static_cast<int>(FormId::Ruler)], refreshes + 1) << "the line leaves the screen";
     EXPECT_EQ(r.m.MarkCount, 1);
     EXPECT_EQ(r.ruler.Line1.size(), 2u);
@@ -115,12 +115,12 @@ TEST(MarksTest, TheMarkPastTheLastIntegerIsRefused) {
     r.ruler.Line1.resize(32767);
     r.DropMark(1000, 0);
     EXPECT_EQ(r.m.MarkCount, 32767);
-    r.ruler.Form_KeyDown(KeyShift, 1);
+    r.ruler.Form_KeyDown(kKeyShift, 1);
     EXPECT_EQ(r.m.MarkCount, 32767);
     EXPECT_EQ(r.m.MarkPending, kFalse);
     EXPECT_EQ(r.ruler.Line1.size(), 32768u);
     r.ruler.Form_MouseMove(0, 1, 200, 0);
-    r.ruler.Form_KeyUp(KeyShift, 0);
+    r.ruler.Form_KeyUp(kKeyShift, 0);
     EXPECT_EQ(r.m.MarkCount, 32767);
 }
 

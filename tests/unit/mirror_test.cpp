@@ -144,14 +144,14 @@ TEST(MirrorTest, AnotherOptionHandsOnBothChecksAndTheNewTexts) {
 TEST(MirrorTest, AHiddenDialogsFieldsWaitDuringADragAndComeInLineWhenItEnds) {
     MirroredRuler r;
     const std::string before = r.dialog.Text1[2].Text();
-    r.ruler.PointerDown(LeftButton, 0, 3500, 4500);
+    r.ruler.PointerDown(kLeftButton, 0, 3500, 4500);
     r.Pass();
-    r.ruler.PointerMove(LeftButton, 0, 4700, 3900);
+    r.ruler.PointerMove(kLeftButton, 0, 4700, 3900);
     ASSERT_NE(r.dialog.Text1[2].Text(), before);  // the drag rewrote the field
     EXPECT_THAT(r.Pass(), Not(Contains(HasSubstr("Dialog"))));
-    r.ruler.PointerMove(LeftButton, 0, 4800, 3900);
+    r.ruler.PointerMove(kLeftButton, 0, 4800, 3900);
     EXPECT_THAT(r.Pass(), Not(Contains(HasSubstr("Dialog"))));
-    r.ruler.PointerUp(LeftButton, 0, 4800, 3900);
+    r.ruler.PointerUp(kLeftButton, 0, 4800, 3900);
     EXPECT_THAT(r.Pass(), Contains(FieldText(kText1 + 2, r.dialog.Text1[2].Text())));
 }
 
@@ -159,16 +159,16 @@ TEST(MirrorTest, AShownDialogFollowsTheDragAtEveryMove) {
     MirroredRuler r;
     r.dialog.window.visible = true;
     r.Pass();
-    r.ruler.PointerDown(LeftButton, 0, 3500, 4500);
+    r.ruler.PointerDown(kLeftButton, 0, 3500, 4500);
     r.Pass();
-    r.ruler.PointerMove(LeftButton, 0, 4700, 3900);
+    r.ruler.PointerMove(kLeftButton, 0, 4700, 3900);
     EXPECT_THAT(r.Pass(), Contains(FieldText(kText1 + 2, r.dialog.Text1[2].Text())));
 }
 
 TEST(MirrorTest, ADialogShownDuringADragHasItsFieldsInLineBeforeItShows) {
     MirroredRuler r;
-    r.ruler.PointerDown(LeftButton, 0, 3500, 4500);
-    r.ruler.PointerMove(LeftButton, 0, 4700, 3900);
+    r.ruler.PointerDown(kLeftButton, 0, 3500, 4500);
+    r.ruler.PointerMove(kLeftButton, 0, 4700, 3900);
     r.Pass();
     r.dialog.window.visible = true;
     r.Pass();

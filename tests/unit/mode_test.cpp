@@ -15,25 +15,25 @@ namespace {
 
 using Step = std::function<void(StartedRuler&)>;
 
-const Step kR = [](StartedRuler& r) { r.ruler.Form_KeyDown(KeyR, 0); };
-const Step kMiddlePress = [](StartedRuler& r) { r.ruler.PointerDown(MiddleButton, 0, 9000, 8000); };
-const Step kMiddleRelease = [](StartedRuler& r) { r.ruler.PointerUp(MiddleButton, 0, 9000, 8000); };
+const Step kR = [](StartedRuler& r) { r.ruler.Form_KeyDown(kKeyR, 0); };
+const Step kMiddlePress = [](StartedRuler& r) { r.ruler.PointerDown(kMiddleButton, 0, 9000, 8000); };
+const Step kMiddleRelease = [](StartedRuler& r) { r.ruler.PointerUp(kMiddleButton, 0, 9000, 8000); };
 const Step kMoveNoButton = [](StartedRuler& r) { r.ruler.PointerMove(0, 0, 9100, 8000); };
 // The ruler's menu opened while the middle button is held; it takes the release.
 const Step kMenuMove = [](StartedRuler& r) {
     r.platform.menuAnswers = {kMnuFileMove};
-    r.ruler.PointerDown(RightButton, 0, 9000, 8100);
+    r.ruler.PointerDown(kRightButton, 0, 9000, 8100);
 };
-const Step kMenuNothing = [](StartedRuler& r) { r.ruler.PointerDown(RightButton, 0, 9000, 8100); };
+const Step kMenuNothing = [](StartedRuler& r) { r.ruler.PointerDown(kRightButton, 0, 9000, 8100); };
 const Step kRotateOption = [](StartedRuler& r) { r.dialog.SelectOption2(1); };
 
 // Where a left drag takes the ruler: true when it turns it.
 bool LeftDragTurns(StartedRuler& r) {
     const Single angle = r.m.RulerAngle;
     const Single y = r.m.VertexY;
-    r.ruler.PointerDown(LeftButton, 0, 12000, 8000);
-    r.ruler.PointerMove(LeftButton, 0, 12000, 4000);
-    r.ruler.PointerUp(LeftButton, 0, 12000, 4000);
+    r.ruler.PointerDown(kLeftButton, 0, 12000, 8000);
+    r.ruler.PointerMove(kLeftButton, 0, 12000, 4000);
+    r.ruler.PointerUp(kLeftButton, 0, 12000, 4000);
     EXPECT_TRUE(r.m.RulerAngle != angle || r.m.VertexY != y) << "the drag did nothing";
     return r.m.RulerAngle != angle;
 }
@@ -82,7 +82,7 @@ TEST(ModeTest, AMiddleDragTurnsWithTheRotatePointerWhateverTheMenuShows) {
     EXPECT_EQ(r.ruler.MousePointer, kRotatePointer);
     EXPECT_TRUE(r.dialog.MnuFile.items[kMnuFileMove].checked);
     const Single angle = r.m.RulerAngle;
-    r.ruler.PointerMove(MiddleButton, 0, 9000, 2000);
+    r.ruler.PointerMove(kMiddleButton, 0, 9000, 2000);
     EXPECT_NE(r.m.RulerAngle, angle);
 }
 

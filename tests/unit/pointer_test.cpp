@@ -123,10 +123,10 @@ TEST(PointerTest, DoubleClickOpensTheDialogUnlessAModifierWasHeld) {
         Integer shift;
         bool opens;
     } cases[] = {{0, true},
-                 {ShiftMask, false},
-                 {CtrlMask, false},
-                 {AltMask, false},
-                 {static_cast<Integer>(ShiftMask | CtrlMask), false}};
+                 {kShiftMask, false},
+                 {kCtrlMask, false},
+                 {kAltMask, false},
+                 {static_cast<Integer>(kShiftMask | kCtrlMask), false}};
     for (const auto& c : cases) {
         RulerAt r(10000, 8000, 0);
         r.ruler.PointerDown(1, c.shift, 11000, 8500);

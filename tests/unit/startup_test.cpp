@@ -232,7 +232,7 @@ TEST(ScreenChangeTest, ADpiChangeTakesThePixelUnitTheKeysTheShapeAndTheFaceToThe
 
         // An arrow moves the ruler by 10 of the new pixels.
         const PointL vertex = r.platform.shape[0];
-        r.ruler.Form_KeyDown(KeyRight, 0);
+        r.ruler.Form_KeyDown(kKeyRight, 0);
         EXPECT_EQ(r.platform.shape[0].x, vertex.x + 10) << c.what;
         EXPECT_EQ(r.platform.shape[0].y, vertex.y) << c.what;
     }

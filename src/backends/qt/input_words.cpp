@@ -13,11 +13,13 @@ struct KeyWord {
 
 // Keys beyond letters and digits, with the virtual key codes the handlers were written against.
 constexpr KeyWord kKeys[] = {
-    {Qt::Key_Return, KeyEnter}, {Qt::Key_Enter, KeyEnter}, {Qt::Key_Shift, KeyShift}, {Qt::Key_Left, KeyLeft},
-    {Qt::Key_Up, KeyUp},        {Qt::Key_Right, KeyRight}, {Qt::Key_Down, KeyDown},   {Qt::Key_Backspace, 8},
-    {Qt::Key_Tab, 9},           {Qt::Key_Control, 17},     {Qt::Key_Alt, 18},         {Qt::Key_Escape, 27},
-    {Qt::Key_Space, 32},        {Qt::Key_PageUp, 33},      {Qt::Key_PageDown, 34},    {Qt::Key_End, 35},
-    {Qt::Key_Home, 36},         {Qt::Key_Insert, 45},      {Qt::Key_Delete, 46},
+    {Qt::Key_Return, kKeyEnter}, {Qt::Key_Enter, kKeyEnter}, {Qt::Key_Shift, kKeyShift},
+    {Qt::Key_Left, kKeyLeft},    {Qt::Key_Up, kKeyUp},       {Qt::Key_Right, kKeyRight},
+    {Qt::Key_Down, kKeyDown},    {Qt::Key_Backspace, 8},     {Qt::Key_Tab, 9},
+    {Qt::Key_Control, 17},       {Qt::Key_Alt, 18},          {Qt::Key_Escape, 27},
+    {Qt::Key_Space, 32},         {Qt::Key_PageUp, 33},       {Qt::Key_PageDown, 34},
+    {Qt::Key_End, 35},           {Qt::Key_Home, 36},         {Qt::Key_Insert, 45},
+    {Qt::Key_Delete, 46},
 };
 
 }  // namespace
@@ -40,29 +42,29 @@ Integer KeyCodeOf(int qtKey) {
 Integer ButtonOf(Qt::MouseButton button) {
     switch (button) {
         case Qt::LeftButton:
-            return LeftButton;
+            return kLeftButton;
         case Qt::RightButton:
-            return RightButton;
+            return kRightButton;
         case Qt::MiddleButton:
-            return MiddleButton;
+            return kMiddleButton;
         default:
             return 0;
     }
 }
 
 Integer ButtonsOf(Qt::MouseButtons buttons) {
-    return static_cast<Integer>(((buttons & Qt::LeftButton) != 0 ? LeftButton : 0) |
-                                ((buttons & Qt::RightButton) != 0 ? RightButton : 0) |
-                                ((buttons & Qt::MiddleButton) != 0 ? MiddleButton : 0));
+    return static_cast<Integer>(((buttons & Qt::LeftButton) != 0 ? kLeftButton : 0) |
+                                ((buttons & Qt::RightButton) != 0 ? kRightButton : 0) |
+                                ((buttons & Qt::MiddleButton) != 0 ? kMiddleButton : 0));
 }
 
 Integer ShiftOf(Qt::KeyboardModifiers modifiers, int qtKey, bool keyDown) {
-    int shift = ((modifiers & Qt::ShiftModifier) != 0 ? ShiftMask : 0) |
-                ((modifiers & Qt::ControlModifier) != 0 ? CtrlMask : 0) |
-                ((modifiers & Qt::AltModifier) != 0 ? AltMask : 0);
-    const int own = qtKey == Qt::Key_Shift     ? ShiftMask
-                    : qtKey == Qt::Key_Control ? CtrlMask
-                    : qtKey == Qt::Key_Alt     ? AltMask
+    int shift = ((modifiers & Qt::ShiftModifier) != 0 ? kShiftMask : 0) |
+                ((modifiers & Qt::ControlModifier) != 0 ? kCtrlMask : 0) |
+                ((modifiers & Qt::AltModifier) != 0 ? kAltMask : 0);
+    const int own = qtKey == Qt::Key_Shift     ? kShiftMask
+                    : qtKey == Qt::Key_Control ? kCtrlMask
+                    : qtKey == Qt::Key_Alt     ? kAltMask
                                                : 0;
     shift = keyDown ? (shift | own) : (shift & ~own);
     return static_cast<Integer>(shift);

@@ -46,17 +46,18 @@ QtPlatform::QtPlatform(QStringList arguments) : arguments_(std::move(arguments))
 }
 
 QtPlatform::~QtPlatform() {
-    delete about_;
-    delete dialog_;
-    delete ruler_;
-    delete tray_;
-    // Windows closed while the program ran are deleted once their events are over; the last ones are now.
+    about_.reset();
+    dialog_.reset();
+    ruler_.reset();
+    tray_.reset();
+    // Let go here rather than by the members' own end, which comes after this flush: windows closed while the
+    // program ran are deleted once their events are over, and the last ones are now.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void QtPlatform::Attach(Program& program) {
     program_ = &program;
-    ruler_ = new RulerWindow(*this);
+    ruler_.reset(new RulerWindow(*this));
     // The application carries the connections: the ruler's window may close and open again while they last.
     const auto screenChanged = [this] {
         ReadScreenScale();
@@ -120,19 +121,19 @@ int QtPlatform::ToPixelsY(double twips) const {
 }
 
 QWidget* QtPlatform::WidgetOf(FormId form) const {
-    return WindowOf(form, ruler_, dialog_, about_);
+    return WindowOf(form, ruler_, dialog_, about_).get();
 }
 
 RulerWindow* QtPlatform::ruler() const {
-    return static_cast<RulerWindow*>(ruler_);
+    return static_cast<RulerWindow*>(ruler_.get());
 }
 
 DialogWindow* QtPlatform::dialog() const {
-    return static_cast<DialogWindow*>(dialog_);
+    return static_cast<DialogWindow*>(dialog_.get());
 }
 
 AboutWindow* QtPlatform::about() const {
-    return static_cast<AboutWindow*>(about_);
+    return static_cast<AboutWindow*>(about_.get());
 }
 
 Single QtPlatform::ScreenWidth() {
@@ -149,7 +150,7 @@ FrameExtent QtPlatform::FrameOf(FormId form) {
     if (form == FormId::Ruler) {
         return {};  // frameless
     }
-    for (const QWidget* box : {dialog_, about_}) {
+    for (const QWidget* box : {dialog_.get(), about_.get()}) {
         if (box != nullptr) {
             const QSize frame = box->frameGeometry().size() - box->geometry().size();
             if (frame.width() > 0 || frame.height() > 0) {
@@ -233,7 +234,7 @@ void QtPlatform::RunModal(FormId form) {
     }
     program_->MirrorWindows();
     // The window it came from is active again, as on Windows; an X window manager need not see to that.
-    if (owner != nullptr && (owner == ruler_ || owner == dialog_) && owner->isVisible()) {
+    if (owner != nullptr && (owner == ruler_.get() || owner == dialog_.get()) && owner->isVisible()) {
         owner->activateWindow();
     }
 }
@@ -257,21 +258,20 @@ void QtPlatform::Dispatch(const std::function<void()>& handler) {
 // they are loaded.
 bool QtPlatform::MakeWindow(FormId form) {
     if (form == FormId::Ruler && ruler_ == nullptr) {
-        ruler_ = new RulerWindow(*this);  // closed alone, and opened again
+        ruler_.reset(new RulerWindow(*this));  // closed alone, and opened again
     } else if (form == FormId::Dialog) {
-        dialog_ = new DialogWindow(*this);
+        dialog_.reset(new DialogWindow(*this));
     } else if (form == FormId::About) {
-        about_ = new AboutWindow(*this);
+        about_.reset(new AboutWindow(*this));
     }
     return WidgetOf(form) != nullptr;
 }
 
-// A window's own event may be what unloads it: it is deleted once that event is over.
+// A window's own event may be what unloads it: it is deleted once that event is over (DeleteLater).
 void QtPlatform::DiscardWindow(FormId form) {
-    QWidget*& window = WindowOf(form, ruler_, dialog_, about_);
+    LaterDeleted<QWidget>& window = WindowOf(form, ruler_, dialog_, about_);
     window->hide();
-    window->deleteLater();
-    window = nullptr;
+    window.reset();
 }
 
 // The window manager's frame comes around the inner area; the boxes keep their designed size.

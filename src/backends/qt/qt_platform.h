@@ -6,11 +6,13 @@
 #include <QCursor>
 #include <QFont>
 #include <QIcon>
+#include <QObject>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "backends/qt/qt_canvas.h"
@@ -33,6 +35,15 @@ class AboutWindow;
 // The dialog and the About box: a title bar with no buttons in it, off the taskbar, kept on top.
 constexpr Qt::WindowFlags kBoxFlags =
     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint;
+
+// The windows and the icon have no parent to hold them: the platform does. The event of a window or of the icon
+// may be what discards it, and it must outlive that event, so its holder hands it to deleteLater rather than
+// deleting it; what is left when the platform goes is deleted there, after the program.
+struct DeleteLater {
+    void operator()(QObject* object) const { object->deleteLater(); }
+};
+template <typename Object>
+using LaterDeleted = std::unique_ptr<Object, DeleteLater>;
 
 class QtPlatform : public Platform {
   public:
@@ -121,10 +132,10 @@ class QtPlatform : public Platform {
     QStringList arguments_;
     QString ownPath_;  // this program's file, resolved once at the start
     Program* program_ = nullptr;
-    QWidget* ruler_ = nullptr;   // a RulerWindow
-    QWidget* dialog_ = nullptr;  // a DialogWindow
-    QWidget* about_ = nullptr;   // an AboutWindow
-    QSystemTrayIcon* tray_ = nullptr;
+    LaterDeleted<QWidget> ruler_;   // a RulerWindow
+    LaterDeleted<QWidget> dialog_;  // a DialogWindow
+    LaterDeleted<QWidget> about_;   // an AboutWindow
+    LaterDeleted<QSystemTrayIcon> tray_;
     bool trayMissingSaid_ = false;
     QIcon icon_;
     QCursor rotateCursor_;

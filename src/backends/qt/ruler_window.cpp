@@ -58,7 +58,7 @@ void RulerWindow::OnPointer(Action action, QMouseEvent* event) {
     }
     // A second left press in quick succession is the double-click; the other buttons' second presses stay
     // presses, as on Windows.
-    if (action == Action::DoubleClick && button != LeftButton) {
+    if (action == Action::DoubleClick && button != kLeftButton) {
         action = Action::Down;
     }
     platform_.Dispatch([&] {
@@ -82,7 +82,7 @@ void RulerWindow::OnPointer(Action action, QMouseEvent* event) {
     }
     // While a button is held the X server keeps the pointer with this window (its implicit grab), also
     // outside the shape, until the last release: the core's capture needs nothing more.
-    if (action == Action::Down && (button == LeftButton || button == MiddleButton)) {
+    if (action == Action::Down && (button == kLeftButton || button == kMiddleButton)) {
         activateWindow();  // the keys act on the ruler that was last clicked
     }
     UpdateCursor(at);

@@ -126,11 +126,12 @@ void QtPlatform::TrayAdd(std::string_view tip) {
                    stderr);
     }
     if (tray_ == nullptr) {
-        tray_ = new QSystemTrayIcon(icon_);
-        QObject::connect(tray_, &QSystemTrayIcon::activated, tray_, [this](QSystemTrayIcon::ActivationReason reason) {
-            const TrayEvent event = TrayEventOf(reason);
-            Dispatch([this, event] { program_->TrayNotify(event); });
-        });
+        tray_.reset(new QSystemTrayIcon(icon_));
+        QObject::connect(tray_.get(), &QSystemTrayIcon::activated, tray_.get(),
+                         [this](QSystemTrayIcon::ActivationReason reason) {
+                             const TrayEvent event = TrayEventOf(reason);
+                             Dispatch([this, event] { program_->TrayNotify(event); });
+                         });
     }
     tray_->setToolTip(Text(tip));
     // Shown also where no notification area is yet: one that appears later takes the icon.
@@ -143,8 +144,7 @@ void QtPlatform::TrayDelete() {
     }
     // The icon's own event may be what removes it: it is deleted, and so hidden, once that event is over.
     // Hiding it now would delete the X window whose mouse handler is still running.
-    tray_->deleteLater();
-    tray_ = nullptr;
+    tray_.reset();
 }
 
 }  // namespace ortelo::qt

@@ -9,6 +9,7 @@
 #include "backends/win32/text.h"
 #include "backends/win32/win32_platform.h"
 #include "backends/win32/window_support.h"
+#include "dialog/form2.h"
 #include "dialog/form2_layout.h"
 
 namespace ortelo::win32 {
@@ -17,7 +18,7 @@ namespace {
 
 bool IsText1(HWND control) {
     const int id = GetDlgCtrlID(control);
-    return id >= kText1 && id < kText1 + 5;
+    return id >= kText1 && id < kText1 + kText1Count;
 }
 
 // An autosize label takes the size of its caption in its own font. A last letter that reaches past its
@@ -100,21 +101,35 @@ NativeKind NativeKindOf(const ControlLayout& control, int previousParent) {
 
 }  // namespace
 
-bool Win32Platform::CreateDialogWindow() {
-    dialogFonts_ = WindowFonts(dpi_);
-    dialog_ = CreateWindowExW(kBoxExStyle, kDialogClass, Widen(kForm2Caption).c_str(), kBoxStyle, 0, 0,
-                              ToPixels(kForm2Width, twipsPerPixelX_), ToPixels(kForm2Height, twipsPerPixelY_), owner_,
-                              nullptr, instance_, this);
-    if (dialog_ == nullptr) {
+DialogWindow::DialogWindow(Win32Platform& platform) : platform_(platform) {}
+
+// A dialog with a control missing is not kept.
+bool DialogWindow::Make(HWND owner) {
+    fonts_ = WindowFonts(platform_.Dpi());
+    lastFocus_ = nullptr;
+    window_.reset(CreateWindowExW(kBoxExStyle, kDialogClass, Widen(kForm2Caption).c_str(), kBoxStyle, 0, 0,
+                                  platform_.ToPixelsX(kForm2Width), platform_.ToPixelsY(kForm2Height), owner, nullptr,
+                                  platform_.Instance(), this));
+    if (window_ == nullptr) {
         return false;
     }
+    if (!MakeControls()) {
+        window_.reset();
+        return false;
+    }
+    LayOut();
+    SendMessageW(window_.get(), DM_SETDEFID, kCommand2, 0);
+    return true;
+}
+
+bool DialogWindow::MakeControls() {
     int previousParent = -1;
     for (const ControlLayout& control : kForm2Layout) {
         const NativeKind native = NativeKindOf(control, previousParent);
         previousParent = control.kind == ControlKind::Option ? control.parent : -1;
-        HWND child =
-            CreateWindowExW(native.exStyle, native.windowClass, Widen(control.caption).c_str(), native.style, 0, 0, 0,
-                            0, dialog_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), instance_, nullptr);
+        HWND child = CreateWindowExW(
+            native.exStyle, native.windowClass, Widen(control.caption).c_str(), native.style, 0, 0, 0, 0, window_.get(),
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), platform_.Instance(), nullptr);
         if (child == nullptr) {
             return false;
         }
@@ -126,18 +141,16 @@ bool Win32Platform::CreateDialogWindow() {
                                     reinterpret_cast<DWORD_PTR>(this));
         }
     }
-    LayOutDialog();
-    SendMessageW(dialog_, DM_SETDEFID, kCommand2, 0);
     return true;
 }
 
 // Every control at its design place for the DPI of the dialog's fonts, in those fonts; a label as wide as the
 // caption it shows in its font.
-void Win32Platform::LayOutDialog() {
-    const UINT dpi = dialogFonts_.Dpi();
+void DialogWindow::LayOut() {
+    const UINT dpi = fonts_.Dpi();
     for (const ControlLayout& control : kForm2Layout) {
-        HWND child = GetDlgItem(dialog_, control.id);
-        const HFONT font = control.kind == ControlKind::Button ? dialogFonts_.Button() : dialogFonts_.Text();
+        HWND child = GetDlgItem(window_.get(), control.id);
+        const HFONT font = control.kind == ControlKind::Button ? fonts_.Button() : fonts_.Text();
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontOrDefault(font)), FALSE);
         const RECT place = DesignRect(control, dpi);
         SetWindowPos(child, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
@@ -146,56 +159,45 @@ void Win32Platform::LayOutDialog() {
             FitLabel(child);
         }
     }
-    RedrawWindow(dialog_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    RedrawWindow(window_.get(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
-void Win32Platform::SetControlText(FormId form, int controlId, std::string_view text) {
-    HWND control = GetDlgItem(WindowOf(form), controlId);
+void DialogWindow::SetControlText(int controlId, std::string_view text) {
+    HWND control = GetDlgItem(window_.get(), controlId);
     SetWindowTextW(control, Widen(text).c_str());
-    if (form == FormId::Dialog && (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_STATIC) != 0) {
+    if ((SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_STATIC) != 0) {
         FitLabel(control);
     }
 }
 
-// Checking a radio button walks its whole group, so one whose state is right is left alone.
-void Win32Platform::SetControlChecked(FormId form, int controlId, bool checked) {
-    HWND parent = WindowOf(form);
-    if ((IsDlgButtonChecked(parent, controlId) == BST_CHECKED) != checked) {
-        CheckDlgButton(parent, controlId, checked ? BST_CHECKED : BST_UNCHECKED);
-    }
-}
-
-void Win32Platform::SetControlEnabled(FormId form, int controlId, bool enabled) {
-    EnableWindow(GetDlgItem(WindowOf(form), controlId), enabled ? TRUE : FALSE);
-}
-
 LRESULT CALLBACK
-Win32Platform::FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self) noexcept {
-    auto* platform = reinterpret_cast<Win32Platform*>(self);
-    if (message == WM_CHAR && !platform->OnFieldChar(static_cast<int>(id), wParam)) {
+DialogWindow::FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self) noexcept {
+    auto* dialog = reinterpret_cast<DialogWindow*>(self);
+    if (message == WM_CHAR && !dialog->OnFieldChar(static_cast<int>(id), wParam)) {
         return 0;
     }
     return late::DefSubclassProc(field, message, wParam, lParam);
 }
 
 // The core's key filter sees every typed character first; false swallows it.
-bool Win32Platform::OnFieldChar(int controlId, WPARAM& character) {
+bool DialogWindow::OnFieldChar(int controlId, WPARAM& character) {
     Integer key = TypedKey(static_cast<unsigned>(character));
-    Dispatch([&] { program_->FieldKeyPress(controlId, key); });
+    platform_.Dispatch([&] { platform_.program().FieldKeyPress(controlId, key); });
     character = static_cast<WPARAM>(static_cast<unsigned short>(key));
     return key != 0;
 }
 
 // A field's text is checked when the focus is about to leave it for another control of the dialog, as a
 // press, Tab or the dialog manager would move it; a malformed text keeps the focus where it is.
-bool Win32Platform::MayLeaveField(HWND next) {
+bool DialogWindow::MayLeaveField(HWND next) {
+    HWND dialog = window_.get();
     HWND field = GetFocus();
-    if (field == nullptr || field == next || GetParent(field) != dialog_ || !IsText1(field) || next == nullptr ||
-        GetParent(next) != dialog_) {
+    if (field == nullptr || field == next || GetParent(field) != dialog || !IsText1(field) || next == nullptr ||
+        GetParent(next) != dialog) {
         return true;
     }
     bool keep = false;
-    Dispatch([&] { program_->FieldLeaving(GetDlgCtrlID(field), keep); });
+    platform_.Dispatch([&] { platform_.program().FieldLeaving(GetDlgCtrlID(field), keep); });
     if (keep) {
         ::SetFocus(field);
     }
@@ -204,48 +206,58 @@ bool Win32Platform::MayLeaveField(HWND next) {
 
 // A press that would take the focus from a malformed field never reaches its control: the control would
 // take the capture after the warning had eaten the release, and keep it.
-bool Win32Platform::MayReach(const MSG& message) {
+bool DialogWindow::MayReach(const MSG& message) {
     // Every message of the program passes here, the ruler's pointer moves too: the cheap test comes first.
-    if (!IsPress(message.message) || message.hwnd == dialog_ || !IsChild(dialog_, message.hwnd) ||
+    if (!IsPress(message.message) || message.hwnd == window_.get() || !IsChild(window_.get(), message.hwnd) ||
         !TakesFocusOnPress(message)) {
         return true;
     }
     return MayLeaveField(message.hwnd);
 }
 
+bool DialogWindow::TakesMessage(MSG& message) {
+    if (window_ != nullptr && !MayReach(message)) {
+        return true;
+    }
+    // The check of a field may have ended the dialog.
+    return window_ != nullptr && IsDialogMessageW(window_.get(), &message) != FALSE;
+}
+
 // The dialog manager gives the default look to a push button that the keyboard brings the focus to, and back
 // to `Command2` when the focus goes on by the keyboard; a click into a field or on an option gives it back too.
-void Win32Platform::ShowApplyAsDefault() {
-    HWND apply = GetDlgItem(dialog_, kCommand2);
+void DialogWindow::ShowApplyAsDefault() {
+    HWND apply = GetDlgItem(window_.get(), kCommand2);
     if ((SendMessageW(apply, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) == 0) {
-        SendMessageW(dialog_, DM_SETDEFID, kCommand2, 0);
+        SendMessageW(window_.get(), DM_SETDEFID, kCommand2, 0);
     }
 }
 
 // An edit of a field, a click on a button or an option, passed on to the core.
-void Win32Platform::OnDialogCommand(int id, int code, HWND control) {
+void DialogWindow::OnCommand(int id, int code, HWND control) {
+    Program& program = platform_.program();
     if (code == EN_SETFOCUS || (code == BN_CLICKED && (IsOption1(id) || IsOption2(id)))) {
         ShowApplyAsDefault();
     }
     if (code == EN_CHANGE && IsNumberField(id)) {
         const std::string typed = Narrow(WindowText(control));
-        Dispatch([&] { program_->FieldEdited(id, typed); });
+        platform_.Dispatch([&] { program.FieldEdited(id, typed); });
     } else if (code == BN_CLICKED) {
         // Enter and Esc, as the dialog manager reports them, are the Apply and OK buttons.
         const int button = id == IDOK ? kCommand2 : id == IDCANCEL ? kCommand1 : id;
-        Dispatch([&] { program_->Clicked(FormId::Dialog, button); });
+        platform_.Dispatch([&] { program.Clicked(FormId::Dialog, button); });
     }
 }
 
-LRESULT Win32Platform::OnDialogMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT DialogWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND dialog = window_.get();
     switch (message) {
         case WM_COMMAND:
-            OnDialogCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+            OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
             return 0;
         case WM_NEXTDLGCTL: {
             // Tab and Shift+Tab, or the dialog manager naming the control itself.
             HWND next = lParam != 0 ? reinterpret_cast<HWND>(wParam)
-                                    : GetNextDlgTabItem(dialog_, GetFocus(), wParam != 0 ? TRUE : FALSE);
+                                    : GetNextDlgTabItem(dialog, GetFocus(), wParam != 0 ? TRUE : FALSE);
             if (!MayLeaveField(next)) {
                 return 0;
             }
@@ -255,25 +267,26 @@ LRESULT Win32Platform::OnDialogMessage(UINT message, WPARAM wParam, LPARAM lPara
             // As a dialog does: the control that had the focus gets it back when the window is active again.
             if (LOWORD(wParam) == WA_INACTIVE) {
                 HWND focus = GetFocus();
-                if (focus != nullptr && GetParent(focus) == dialog_) {
-                    dialogFocus_ = focus;
+                if (focus != nullptr && GetParent(focus) == dialog) {
+                    lastFocus_ = focus;
                 }
-            } else if (dialogFocus_ != nullptr) {
-                ::SetFocus(dialogFocus_);
+            } else if (lastFocus_ != nullptr) {
+                ::SetFocus(lastFocus_);
                 return 0;
             }
             break;
         case WM_DPICHANGED:
-            Rescale(dialog_, dialogFonts_, &Win32Platform::LayOutDialog, {kForm2Width, kForm2Height}, HIWORD(wParam),
-                    *reinterpret_cast<const RECT*>(lParam));
+            Rescale(
+                dialog, fonts_, [this] { LayOut(); }, {kForm2Width, kForm2Height}, HIWORD(wParam),
+                *reinterpret_cast<const RECT*>(lParam));
             return 0;
         case WM_CLOSE:
-            Dispatch([this] { program_->CloseRequested(FormId::Dialog); });
+            platform_.Dispatch([this] { platform_.program().CloseRequested(FormId::Dialog); });
             return 0;
         default:
             break;
     }
-    return DefDlgProcW(dialog_, message, wParam, lParam);
+    return DefDlgProcW(dialog, message, wParam, lParam);
 }
 
 }  // namespace ortelo::win32

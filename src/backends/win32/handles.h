@@ -21,6 +21,12 @@ struct MemoryDcDeleter {
 struct MenuDeleter {
     void operator()(HMENU menu) const { DestroyMenu(menu); }
 };
+struct WindowDeleter {
+    void operator()(HWND window) const { DestroyWindow(window); }
+};
+struct KernelHandleDeleter {
+    void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
 
 // Fonts, bitmaps, pens and regions, freed with DeleteObject; none may still be selected into a DC
 // then, which the Selection below sees to.
@@ -36,6 +42,13 @@ using MemoryDc = std::unique_ptr<std::remove_pointer_t<HDC>, MemoryDcDeleter>;
 
 // A menu from CreatePopupMenu that no window holds (the core's Menu is what it shows).
 using OwnedMenu = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDeleter>;
+
+// A top-level window of ours from CreateWindowExW; its child controls and the windows it owns go with it.
+// Emptied by reset(), the holder no longer names the window when the window hears of its end.
+using OwnedWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDeleter>;
+
+// A process's or a thread's handle, closed with CloseHandle.
+using KernelHandle = std::unique_ptr<void, KernelHandleDeleter>;
 
 // A window's DC lent by GetDC (the screen's, for no window), given back to the same window with ReleaseDC.
 class WindowDc {

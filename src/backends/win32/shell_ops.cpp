@@ -1,28 +1,15 @@
-// What the program takes from the shell: its command line and its own file, new processes, the
-// notification icon and its events, popup menus and the warning box.
+// What the program takes from the shell: its command line and its own file, new processes, popup menus and the
+// warning box.
 
 #include <windows.h>
 
-#include <algorithm>
 #include <vector>
 
-#include "app/program.h"
 #include "backends/win32/handles.h"
-#include "backends/win32/late_libraries.h"
 #include "backends/win32/text.h"
 #include "backends/win32/win32_platform.h"
-#include "backends/win32/window_support.h"
-#include "resource_ids.h"
 
 namespace ortelo::win32 {
-
-namespace {
-
-constexpr UINT kTrayId = 101;
-constexpr UINT_PTR kTrayRetryTimer = 1;
-constexpr UINT kTrayRetryMs = 2000;
-
-}  // namespace
 
 std::string Win32Platform::CommandLineArgument() {
     const wchar_t* rest = GetCommandLineW();
@@ -104,8 +91,9 @@ void Win32Platform::StartSelf(const std::string& argument) {
     PROCESS_INFORMATION process{};
     if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                        &process)) {
-        CloseHandle(process.hThread);
-        CloseHandle(process.hProcess);
+        // The new program runs on its own: nothing here waits for it.
+        const KernelHandle thread(process.hThread);
+        const KernelHandle started(process.hProcess);
     }
 }
 
@@ -138,75 +126,6 @@ int Win32Platform::PopupMenu(FormId owner, const Menu& menu) {
         TrackPopupMenu(popup.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, window, nullptr));
     PostMessageW(window, WM_NULL, 0, 0);
     return chosen - 1;
-}
-
-// Asked for at start, the icon is added once the ruler is on the screen (CompleteStart).
-void Win32Platform::TrayAdd(std::string_view tip) {
-    trayTip_ = Widen(tip);
-    trayWanted_ = true;
-    if (started_) {
-        AddTrayIcon();
-    }
-}
-
-// A shell that is not there yet, or busy, refuses the icon: it is asked again until it takes it, and again
-// whenever a taskbar appears. A shell that still holds the icon refuses a second one; it is then brought up to
-// date instead.
-void Win32Platform::AddTrayIcon() {
-    NOTIFYICONDATAW data{};
-    data.cbSize = sizeof data;
-    data.hWnd = owner_;
-    data.uID = kTrayId;
-    data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    data.uCallbackMessage = kTrayMessage;
-    data.hIcon =
-        static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(IDI_ORTELO), IMAGE_ICON,
-                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-    if (data.hIcon == nullptr) {
-        data.hIcon = icon_;  // the system shrinks the large one; an icon with no picture could not be found
-    }
-    trayTip_.copy(data.szTip, std::min<std::size_t>(trayTip_.size(), std::size(data.szTip) - 1));
-    trayAdded_ =
-        late::Shell_NotifyIconW(NIM_ADD, &data) != FALSE || late::Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
-    if (trayAdded_) {
-        KillTimer(owner_, kTrayRetryTimer);
-    } else {
-        SetTimer(owner_, kTrayRetryTimer, kTrayRetryMs, nullptr);
-    }
-}
-
-void Win32Platform::TrayDelete() {
-    trayWanted_ = false;
-    KillTimer(owner_, kTrayRetryTimer);
-    if (!trayAdded_) {
-        return;
-    }
-    NOTIFYICONDATAW data{};
-    data.cbSize = sizeof data;
-    data.hWnd = owner_;
-    data.uID = kTrayId;
-    late::Shell_NotifyIconW(NIM_DELETE, &data);
-    trayAdded_ = false;
-}
-
-LRESULT Win32Platform::OnOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == kTrayMessage) {
-        const UINT mouseMessage = LOWORD(lParam);
-        const TrayEvent event = mouseMessage == WM_LBUTTONDOWN   ? TrayEvent::LeftPress
-                                : mouseMessage == WM_RBUTTONDOWN ? TrayEvent::RightPress
-                                                                 : TrayEvent::Other;
-        Dispatch([this, event] { program_->TrayNotify(event); });
-        return 0;
-    }
-    // A taskbar that starts late or again knows no icon; without one a hidden ruler could not be reached again.
-    const bool taskbarAppeared = taskbarCreated_ != 0 && message == taskbarCreated_;
-    if (taskbarAppeared || (message == WM_TIMER && wParam == kTrayRetryTimer)) {
-        if (trayWanted_ && (taskbarAppeared || !trayAdded_)) {
-            AddTrayIcon();
-        }
-        return 0;
-    }
-    return DefWindowProcW(owner_, message, wParam, lParam);
 }
 
 }  // namespace ortelo::win32

@@ -46,44 +46,47 @@ RegisteredClass RegisterWindowClass(HINSTANCE instance,
     return RegisteredClass(windowClass);
 }
 
+// The window's default button, which takes the focus when the box comes up, as a dialog's does; the window
+// itself where it has none.
+HWND DefaultButtonOf(HWND window) {
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if ((SendMessageW(child, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) != 0) {
+            return child;
+        }
+    }
+    return window;
+}
+
 }  // namespace
 
-// Our own pictures; where one does not load, the system's stand in, so no window goes without an icon and the
-// pointer never vanishes.
-Win32Platform::Win32Platform(HINSTANCE instance) : instance_(instance) {
+// Our own icon; where it does not load, the system's stands in, so no window goes without one.
+Win32Platform::Win32Platform(HINSTANCE instance)
+    : instance_(instance), tray_(*this), ruler_(*this), dialog_(*this), about_(*this) {
     icon_ = LoadIconW(instance, MAKEINTRESOURCEW(IDI_ORTELO));
     if (icon_ == nullptr) {
         icon_ = LoadIconW(nullptr, IDI_APPLICATION);
     }
-    cursors_ = {LoadCursorW(nullptr, IDC_ARROW), LoadCursorW(instance, MAKEINTRESOURCEW(IDC_ROTATE)),
-                LoadCursorW(nullptr, IDC_SIZENS), LoadCursorW(nullptr, IDC_SIZEWE)};
-    if (cursors_[static_cast<std::size_t>(Cursor::Rotate)] == nullptr) {
-        cursors_[static_cast<std::size_t>(Cursor::Rotate)] = cursors_[static_cast<std::size_t>(Cursor::Default)];
-    }
 }
 
-// The windows go before the fonts they show and the classes they are made of (members end after this body).
-// The program has ended before its platform: what the windows hear on their way out goes to the defaults.
+// The windows then go with their objects, before the classes they are made of. The program has ended before
+// its platform: what the windows hear on their way out goes to the defaults.
 Win32Platform::~Win32Platform() {
     program_ = nullptr;
-    TrayDelete();
-    for (HWND window : {about_, dialog_, ruler_, owner_}) {
-        if (window != nullptr) {
-            DestroyWindow(window);
-        }
-    }
+    tray_.Delete();
 }
 
 bool Win32Platform::Attach(Program& program) {
     program_ = &program;
-    taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
     if (!RegisterClasses()) {
         return FailToStart(kClassesFailed);
     }
-    if (!CreateMainWindows()) {
-        return false;
+    if (!tray_.Make()) {
+        return FailToStart(kOwnerFailed);
     }
-    ReadScreenScale(DpiOf(ruler_));
+    if (!ruler_.Make()) {
+        return FailToStart(kRulerFailed);
+    }
+    ReadScreenScale(DpiOf(ruler_.Handle()));
     return true;
 }
 
@@ -91,36 +94,25 @@ bool Win32Platform::Attach(Program& program) {
 // follow at once, before the next message is read: the mirror makes the dialog right behind the ruler's first
 // showing. Without its dialog the program ends, as without its ruler.
 bool Win32Platform::CompleteStart() {
-    started_ = true;
-    if (ruler_ != nullptr) {
-        UpdateWindow(ruler_);
+    if (ruler_.Handle() != nullptr) {
+        UpdateWindow(ruler_.Handle());
     }
     // The dialog's and the About box's controls are the common controls' own.
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     late::InitCommonControlsEx(&controls);
-    if (!CreateDialogWindow()) {
-        if (dialog_ != nullptr) {
-            DestroyWindow(dialog_);  // a dialog with a control missing is not kept
-            dialog_ = nullptr;
-        }
+    if (!dialog_.Make(tray_.Handle())) {
         EndWith(kDialogFailed);
         return false;
     }
-    if (trayWanted_) {
-        AddTrayIcon();
-    }
+    tray_.Start();
     return true;
 }
 
 // The About box is made each time the core loads it. Without it the program ends, as it would not start without
 // its other windows; the About box asked for again meanwhile is not tried again.
 bool Win32Platform::MakeAbout() {
-    if (CreateAboutWindow()) {
+    if (about_.Make(dialog_.Handle() != nullptr ? dialog_.Handle() : tray_.Handle())) {
         return true;
-    }
-    if (about_ != nullptr) {
-        DestroyWindow(about_);  // a box with a control missing is not shown
-        about_ = nullptr;
     }
     EndWith(kAboutFailed);
     return false;
@@ -130,41 +122,14 @@ bool Win32Platform::RegisterClasses() {
     const auto buttonFace = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     // No class cursor on the ruler: it sets the pointer itself, by what lies under it.
     classes_ = {
-        RegisterWindowClass(instance_, kRulerClass, WindowProc<&Win32Platform::ruler_, &Win32Platform::OnRulerMessage>,
-                            icon_, CS_DBLCLKS, nullptr),
+        RegisterWindowClass(instance_, kRulerClass, WindowProc<RulerWindow>, icon_, CS_DBLCLKS, nullptr),
         // The dialog is the dialog manager's: it keeps the default button and moves the focus by the keyboard.
-        RegisterWindowClass(instance_, kDialogClass,
-                            WindowProc<&Win32Platform::dialog_, &Win32Platform::OnDialogMessage>, icon_, 0, buttonFace,
-                            DLGWINDOWEXTRA),
-        RegisterWindowClass(instance_, kAboutClass, WindowProc<&Win32Platform::about_, &Win32Platform::OnAboutMessage>,
-                            icon_, 0, buttonFace),
-        RegisterWindowClass(instance_, kOwnerClass, WindowProc<&Win32Platform::owner_, &Win32Platform::OnOwnerMessage>,
-                            icon_, 0, nullptr),
+        RegisterWindowClass(instance_, kDialogClass, WindowProc<DialogWindow>, icon_, 0, buttonFace, DLGWINDOWEXTRA),
+        RegisterWindowClass(instance_, kAboutClass, WindowProc<AboutWindow>, icon_, 0, buttonFace),
+        RegisterWindowClass(instance_, kOwnerClass, WindowProc<NotificationIcon>, icon_, 0, nullptr),
     };
     return std::all_of(classes_.begin(), classes_.end(),
                        [](const RegisteredClass& windowClass) { return static_cast<bool>(windowClass); });
-}
-
-bool Win32Platform::CreateMainWindows() {
-    owner_ =
-        CreateWindowExW(WS_EX_TOOLWINDOW, kOwnerClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance_, this);
-    if (owner_ == nullptr) {
-        return FailToStart(kOwnerFailed);
-    }
-    // The shell's announcement must also reach a program that runs with more rights than the shell.
-    ChangeWindowMessageFilterEx(owner_, taskbarCreated_, MSGFLT_ALLOW, nullptr);
-    ruler_ = MakeRulerWindow();
-    if (ruler_ == nullptr) {
-        return FailToStart(kRulerFailed);
-    }
-    return true;
-}
-
-// At start, and again when the ruler closed alone opens once more.
-HWND Win32Platform::MakeRulerWindow() {
-    return CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kRulerClass, L"Form1", WS_POPUP, 0, 0,
-                           GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, instance_,
-                           this);
 }
 
 // The program will not run: its windows answer as plain windows from now on, while the user reads why.
@@ -214,25 +179,18 @@ void Win32Platform::ReadScreenScale(UINT dpi) {
     program_->mirror.ForgetPlace(FormId::Ruler);
 }
 
-// A window taken to another DPI gets fonts made for it, its controls laid out again from the design, and the
-// design's client area at the new DPI, where the system suggests. The old fonts go once no control uses them.
-void Win32Platform::Rescale(HWND window,
-                            WindowFonts& fonts,
-                            void (Win32Platform::*layOut)(),
-                            DesignSize design,
-                            UINT dpi,
-                            const RECT& suggested) {
-    const WindowFonts previous = std::exchange(fonts, WindowFonts(dpi));
-    (this->*layOut)();
-    SetWindowPos(window, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    SetClientSize(window, PixelsAtDpi(design.width, dpi), PixelsAtDpi(design.height, dpi));
+void Win32Platform::PaintRuler(HDC dc) {
+    canvas_.Paint(dc, shapeBounds_, program_->MarkLines());
 }
 
 HWND Win32Platform::WindowOf(FormId form) const {
-    return ortelo::WindowOf(form, ruler_, dialog_, about_);
+    HWND ruler = ruler_.Handle();
+    HWND dialog = dialog_.Handle();
+    HWND about = about_.Handle();
+    return ortelo::WindowOf(form, ruler, dialog, about);
 }
 
-int Win32Platform::ToPixels(Single twips, Single twipsPerPixel) const {
+int Win32Platform::ToPixels(Single twips, Single twipsPerPixel) {
     return ToLong(twips / static_cast<double>(twipsPerPixel));
 }
 
@@ -274,7 +232,7 @@ void Win32Platform::SetRulerShape(const PointL (&corners)[4]) {
     if (!region) {
         return;  // keep the shape the window has
     }
-    if (SetWindowRgn(ruler_, region.get(), TRUE) == 0) {
+    if (SetWindowRgn(ruler_.Handle(), region.get(), TRUE) == 0) {
         return;  // the system did not take it: it goes with its holder
     }
     region.release();  // the window's now
@@ -309,10 +267,7 @@ void Win32Platform::Dispatch(const std::function<void()>& handler) {
 // About box each time it is loaded. After a failure the user has been told of, no window is tried again.
 bool Win32Platform::MakeWindow(FormId form) {
     if (form == FormId::Ruler) {
-        if (ruler_ == nullptr) {
-            ruler_ = MakeRulerWindow();
-        }
-        return ruler_ != nullptr;
+        return ruler_.Handle() != nullptr || ruler_.Make();
     }
     if (failed_) {
         return false;
@@ -321,19 +276,27 @@ bool Win32Platform::MakeWindow(FormId form) {
 }
 
 void Win32Platform::DiscardWindow(FormId form) {
-    HWND& window = ortelo::WindowOf(form, ruler_, dialog_, about_);
-    DestroyWindow(window);
-    window = nullptr;
+    switch (form) {
+        case FormId::Ruler:
+            ruler_.Discard();
+            break;
+        case FormId::Dialog:
+            dialog_.Discard();
+            break;
+        case FormId::About:
+            about_.Discard();
+            break;
+    }
 }
 
 // The frame comes on top of the client area the core places.
 void Win32Platform::PlaceWindow(FormId form, const ScreenRect& place) {
     HWND window = WindowOf(form);
-    RECT outer{0, 0, ToPixels(place.width, twipsPerPixelX_), ToPixels(place.height, twipsPerPixelY_)};
+    RECT outer{0, 0, ToPixelsX(place.width), ToPixelsY(place.height)};
     AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
-    SetWindowPos(window, nullptr, ToPixels(place.left, twipsPerPixelX_), ToPixels(place.top, twipsPerPixelY_),
-                 outer.right - outer.left, outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(window, nullptr, ToPixelsX(place.left), ToPixelsY(place.top), outer.right - outer.left,
+                 outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32Platform::SetWindowShown(FormId form, bool shown) {
@@ -348,14 +311,62 @@ void Win32Platform::SetWindowCaption(FormId form, std::string_view caption) {
     SetWindowTextW(WindowOf(form), Widen(caption).c_str());
 }
 
+void Win32Platform::SetControlText(FormId form, int controlId, std::string_view text) {
+    if (form == FormId::Dialog) {
+        dialog_.SetControlText(controlId, text);
+    } else {
+        SetWindowTextW(GetDlgItem(WindowOf(form), controlId), Widen(text).c_str());
+    }
+}
+
+// Checking a radio button walks its whole group, so one whose state is right is left alone.
+void Win32Platform::SetControlChecked(FormId form, int controlId, bool checked) {
+    HWND parent = WindowOf(form);
+    if ((IsDlgButtonChecked(parent, controlId) == BST_CHECKED) != checked) {
+        CheckDlgButton(parent, controlId, checked ? BST_CHECKED : BST_UNCHECKED);
+    }
+}
+
+void Win32Platform::SetControlEnabled(FormId form, int controlId, bool enabled) {
+    EnableWindow(GetDlgItem(WindowOf(form), controlId), enabled ? TRUE : FALSE);
+}
+
+void Win32Platform::RunModal(FormId form) {
+    program_->MirrorWindows();
+    HWND modal = WindowOf(form);
+    if (modal == nullptr) {
+        return;
+    }
+    // While it is up the program's other windows take no input.
+    for (HWND other : {ruler_.Handle(), dialog_.Handle(), about_.Handle()}) {
+        if (other != nullptr && other != modal) {
+            EnableWindow(other, FALSE);
+        }
+    }
+    ::SetFocus(DefaultButtonOf(modal));
+    MSG message;
+    while (WindowOf(form) != nullptr && GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (!IsDialogMessageW(WindowOf(form), &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+    }
+    if (message.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(message.wParam));  // leave it for the outer loop
+    }
+    for (HWND other : {ruler_.Handle(), dialog_.Handle(), about_.Handle()}) {
+        if (other != nullptr) {
+            EnableWindow(other, TRUE);
+        }
+    }
+    program_->MirrorWindows();
+}
+
 int Win32Platform::Run() {
     program_->MirrorWindows();
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (dialog_ != nullptr && !MayReach(message)) {
-            continue;
-        }
-        if (dialog_ != nullptr && IsDialogMessageW(dialog_, &message)) {
+        if (dialog_.TakesMessage(message)) {
             continue;
         }
         TranslateMessage(&message);

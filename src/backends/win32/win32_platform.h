@@ -1,7 +1,8 @@
 #pragma once
-// The real backend: the ruler window, the dialog and its controls, the notification icon. Native messages
-// become calls of the core's handlers; after each, the core's mirror hands on what changed in its window and
-// control state, and the native windows take it.
+// The real backend: the ruler window, the dialog and its controls, the About box, the notification icon, each
+// an object of its own that this one composes. Native messages become calls of the core's handlers; after
+// each, the core's mirror hands on what changed in its window and control state, and the native windows take
+// it.
 
 #include <windows.h>
 
@@ -9,12 +10,13 @@
 #include <functional>
 #include <string>
 
+#include "backends/win32/about_window.h"
+#include "backends/win32/dialog_window.h"
 #include "backends/win32/gdi_canvas.h"
 #include "backends/win32/handles.h"
-#include "backends/win32/window_fonts.h"
-#include "backends/win32/window_support.h"
+#include "backends/win32/notification_icon.h"
+#include "backends/win32/ruler_window.h"
 #include "core/platform.h"
-#include "ruler/form3.h"
 
 namespace ortelo {
 class Program;
@@ -71,81 +73,47 @@ class Win32Platform : public Platform {
     bool FileExists(const std::string& path) override;
     void StartSelf(const std::string& argument) override;
     bool TrayAvailable() override { return true; }
-    void TrayAdd(std::string_view tip) override;
-    void TrayDelete() override;
+    void TrayAdd(std::string_view tip) override { tray_.Add(tip); }
+    void TrayDelete() override { tray_.Delete(); }
     void Quit() override;
 
     // Runs a core handler, then brings the native windows in line with what it changed.
     void Dispatch(const std::function<void()>& handler);
 
-  private:
-    // One window procedure per window: it finds this object and hands the message to the window's handler.
-    template <HWND Win32Platform::*Window, LRESULT (Win32Platform::*Handler)(UINT, WPARAM, LPARAM)>
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-        Win32Platform* self = SelfOf<Win32Platform>(window, message, lParam);
-        if (self == nullptr || self->program_ == nullptr || self->*Window != window) {
-            return DefWindowProcW(window, message, wParam, lParam);
-        }
-        return (self->*Handler)(message, wParam, lParam);
-    }
-    static LRESULT CALLBACK
-    FieldProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self) noexcept;
-    LRESULT OnRulerMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT OnDialogMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void OnDialogCommand(int controlId, int code, HWND control);
-    LRESULT OnOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT OnAboutMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT OnPointer(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT OnKey(UINT message, WPARAM wParam, LPARAM lParam);
-    bool OnFieldChar(int controlId, WPARAM& character);
-    bool MayReach(const MSG& message);
-    bool MayLeaveField(HWND next);
-    void ShowApplyAsDefault();
-    static POINT PointerNow();
-    void ShowRulerCursor(POINT at, bool always);
-    bool CreateAboutWindow();
-    void LayOutAbout();
-    void AddTrayIcon();
-    std::wstring ModulePath() const;
+    // What the windows share. Running: the program has started and not ended, and hears the windows' events.
+    Program& program() { return *program_; }
+    bool Running() const { return program_ != nullptr; }
+    HINSTANCE Instance() const { return instance_; }
+    HICON Icon() const { return icon_; }
+    UINT Dpi() const { return dpi_; }
+    int ToPixelsX(Single twips) const { return ToPixels(twips, twipsPerPixelX_); }
+    int ToPixelsY(Single twips) const { return ToPixels(twips, twipsPerPixelY_); }
+    Single ToTwipsX(double pixels) const { return ToSingle(pixels * static_cast<double>(twipsPerPixelX_)); }
+    Single ToTwipsY(double pixels) const { return ToSingle(pixels * static_cast<double>(twipsPerPixelY_)); }
+    // A point of the ruler window in pixels from the primary monitor's top-left corner, which the core counts
+    // from.
+    POINT FromRulerWindow(POINT at) const { return {at.x + origin_.x, at.y + origin_.y}; }
+    // The ruler's face, where the shape lets it show.
+    void PaintRuler(HDC dc);
+    // The ruler's DPI, the pixel size and the screen's size in pixels.
+    void ReadScreenScale(UINT dpi);
 
+  private:
     bool RegisterClasses();
-    bool CreateMainWindows();
-    HWND MakeRulerWindow();
-    bool CreateDialogWindow();
-    void LayOutDialog();
     bool CompleteStart();
     bool MakeAbout();
     bool FailToStart(const char* what);
     void EndWith(const char* what);
     void ShowFailure(const char* what);
-    // The ruler's DPI, the pixel size and the screen's size in pixels.
-    void ReadScreenScale(UINT dpi);
-    struct DesignSize {
-        Long width;
-        Long height;
-    };
-    void Rescale(HWND window,
-                 WindowFonts& fonts,
-                 void (Win32Platform::*layOut)(),
-                 DesignSize design,
-                 UINT dpi,
-                 const RECT& suggested);
-    int ToPixels(Single twips, Single twipsPerPixel) const;
+    static int ToPixels(Single twips, Single twipsPerPixel);
     HWND WindowOf(FormId form) const;
+    std::wstring ModulePath() const;
 
     HINSTANCE instance_;
     Program* program_ = nullptr;
-    HWND owner_ = nullptr;  // hidden: keeps the dialog off the taskbar and receives the icon's messages
-    HWND ruler_ = nullptr;
-    HWND dialog_ = nullptr;
-    HWND about_ = nullptr;
-    HWND dialogFocus_ = nullptr;        // the dialog's control that had the focus when it was last deactivated
-    std::array<HCURSOR, 4> cursors_{};  // by Cursor
-    Cursor shownCursor_ = Cursor::Default;
     HICON icon_ = nullptr;
+    // The windows go before the classes they are made of.
     std::array<RegisteredClass, 4> classes_;
-    WindowFonts dialogFonts_;
-    WindowFonts aboutFonts_;
     bool failed_ = false;  // the user has been told that a window could not be made
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     Single twipsPerPixelX_ = 15;
@@ -160,11 +128,11 @@ class Win32Platform : public Platform {
     int coverageHeight_ = 0;
     GdiCanvas canvas_;
     RECT shapeBounds_{};
-    bool started_ = false;     // the ruler has been painted once, and the dialog and the icon made after it
-    bool trayWanted_ = false;  // between TrayAdd and TrayDelete
-    bool trayAdded_ = false;   // the shell holds the icon
-    std::wstring trayTip_;
-    UINT taskbarCreated_ = 0;
+    // Made in this order, they go in the opposite one: each owned window before its owner.
+    NotificationIcon tray_;
+    RulerWindow ruler_;
+    DialogWindow dialog_;
+    AboutWindow about_;
 };
 
 }  // namespace ortelo::win32

@@ -5,7 +5,10 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include "backends/win32/handles.h"
+#include "core/numbers.h"
 
 namespace ortelo::win32 {
 
@@ -27,5 +30,21 @@ class WindowFonts {
     Font title_;
     Font link_;
 };
+
+// A window's client area as designed, in twips.
+struct DesignSize {
+    Long width;
+    Long height;
+};
+
+// A window taken to another DPI gets fonts made for it, its controls laid out again from the design (layOut),
+// and the design's client area at the new DPI, where the system suggests. The old fonts go once no control
+// uses them.
+void Rescale(HWND window,
+             WindowFonts& fonts,
+             const std::function<void()>& layOut,
+             DesignSize design,
+             UINT dpi,
+             const RECT& suggested);
 
 }  // namespace ortelo::win32

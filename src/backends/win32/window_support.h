@@ -31,10 +31,23 @@ Self* SelfOf(HWND window, UINT message, LPARAM lParam) {
     return reinterpret_cast<Self*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
+// The window procedure of a class of ours: it finds the object the window was made for and hands it the
+// message once the object holds the window (not yet while it is being made) and while the program runs; before,
+// and after, the window answers as a plain one.
+template <typename Window>
+LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    Window* self = SelfOf<Window>(window, message, lParam);
+    if (self == nullptr || self->Handle() != window || !self->Platform().Running()) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return self->OnMessage(message, wParam, lParam);
+}
+
 // The modifiers held, in the core's shift masks.
 inline short ModifiersNow() {
-    return static_cast<short>((GetKeyState(VK_SHIFT) < 0 ? ShiftMask : 0) |
-                              (GetKeyState(VK_CONTROL) < 0 ? CtrlMask : 0) | (GetKeyState(VK_MENU) < 0 ? AltMask : 0));
+    return static_cast<short>((GetKeyState(VK_SHIFT) < 0 ? kShiftMask : 0) |
+                              (GetKeyState(VK_CONTROL) < 0 ? kCtrlMask : 0) |
+                              (GetKeyState(VK_MENU) < 0 ? kAltMask : 0));
 }
 
 // A font of the given size in hundredths of a point at the given DPI.

@@ -203,10 +203,10 @@ void Prepare(Ruler& r, const Face& face) {
     Form3& ruler = r.program.form3;
     for (int i = 0; i < face.marks; ++i) {
         const Single x = ToSingle(r.m.VertexX + (i * 37) % 5600);  // many on the same pixels
-        ruler.Form_KeyDown(KeyShift, ShiftMask);
-        ruler.Form_MouseMove(0, ShiftMask, x, r.m.VertexY);
-        ruler.Form_MouseDown(LeftButton, ShiftMask, x, r.m.VertexY);
-        ruler.Form_KeyUp(KeyShift, 0);
+        ruler.Form_KeyDown(kKeyShift, kShiftMask);
+        ruler.Form_MouseMove(0, kShiftMask, x, r.m.VertexY);
+        ruler.Form_MouseDown(kLeftButton, kShiftMask, x, r.m.VertexY);
+        ruler.Form_KeyUp(kKeyShift, 0);
     }
     ruler.Form_Paint();
 }
