@@ -27,11 +27,11 @@ TEST(GripReleaseTest, AReleaseOffTheStripStillLimitsTheLength) {
     for (const auto& c : cases) {
         RulerAt r(2000, 8000, 0);
         const Single press = ToSingle(r.ruler.CornerTw[2].x - 100.0);
-        r.ruler.PointerDown(LeftButton, 0, press, 8500);
+        r.ruler.PointerDown(kLeftButton, 0, press, 8500);
         ASSERT_EQ(r.ruler.Captured(), PointerTarget::Image1) << c.where;
-        r.ruler.PointerMove(LeftButton, 0, press + c.dx, c.y);
+        r.ruler.PointerMove(kLeftButton, 0, press + c.dx, c.y);
         ASSERT_EQ(r.m.RulerLength, 5670 + c.dx) << c.where;
-        r.ruler.PointerUp(LeftButton, 0, press + c.dx + c.release, c.y);
+        r.ruler.PointerUp(kLeftButton, 0, press + c.dx + c.release, c.y);
         EXPECT_EQ(r.m.RulerLength, c.length) << c.where;
         EXPECT_EQ(r.ruler.FlagResize, kFalse) << c.where;
     }

@@ -15,21 +15,21 @@ TEST(MarkButtonsTest, OnlyALeftOrMiddleClickWithShiftAloneFixesTheMark) {
         Integer shift;
         bool fixed;
     } cases[] = {
-        {"left with Shift", LeftButton, ShiftMask, true},
-        {"middle with Shift", MiddleButton, ShiftMask, true},
-        {"right with Shift", RightButton, ShiftMask, false},
-        {"left with Shift and Ctrl", LeftButton, ShiftMask + CtrlMask, false},
-        {"middle with Shift and Alt", MiddleButton, ShiftMask + AltMask, false},
+        {"left with Shift", kLeftButton, kShiftMask, true},
+        {"middle with Shift", kMiddleButton, kShiftMask, true},
+        {"right with Shift", kRightButton, kShiftMask, false},
+        {"left with Shift and Ctrl", kLeftButton, kShiftMask + kCtrlMask, false},
+        {"middle with Shift and Alt", kMiddleButton, kShiftMask + kAltMask, false},
     };
     for (const auto& c : cases) {
         RulerAt r(5000, 5000, 0);
-        r.ruler.Form_KeyDown(KeyShift, ShiftMask);
-        r.ruler.Form_MouseMove(0, ShiftMask, 6000, 5500);
+        r.ruler.Form_KeyDown(kKeyShift, kShiftMask);
+        r.ruler.Form_MouseMove(0, kShiftMask, 6000, 5500);
         ASSERT_EQ(r.m.MarkPending, kTrue) << c.click;
         r.ruler.Form_MouseDown(c.button, c.shift, 6000, 5500);
         EXPECT_EQ(r.m.MarkPending, c.fixed ? kFalse : kTrue) << c.click;
         r.ruler.Form_MouseUp(c.button, c.shift, 6000, 5500);
-        r.ruler.Form_KeyUp(KeyShift, 0);
+        r.ruler.Form_KeyUp(kKeyShift, 0);
         EXPECT_EQ(r.m.MarkCount, c.fixed ? 1 : 0) << c.click;
         EXPECT_EQ(r.ruler.Line1.size(), c.fixed ? 2u : 1u) << c.click;
     }
@@ -41,11 +41,11 @@ TEST(MarkButtonsTest, TheClickThatFixesAMarkStartsNoDrag) {
     RulerAt r(5000, 5000, 0);
     const Single x = r.m.VertexX;
     const Single y = r.m.VertexY;
-    r.ruler.Form_KeyDown(KeyShift, ShiftMask);
-    r.ruler.Form_MouseMove(0, ShiftMask, 6000, 5500);
-    r.ruler.Form_MouseDown(LeftButton, ShiftMask, 6000, 5500);
-    r.ruler.Form_KeyUp(KeyShift, 0);
-    r.ruler.Form_MouseMove(LeftButton, 0, 7000, 6000);
+    r.ruler.Form_KeyDown(kKeyShift, kShiftMask);
+    r.ruler.Form_MouseMove(0, kShiftMask, 6000, 5500);
+    r.ruler.Form_MouseDown(kLeftButton, kShiftMask, 6000, 5500);
+    r.ruler.Form_KeyUp(kKeyShift, 0);
+    r.ruler.Form_MouseMove(kLeftButton, 0, 7000, 6000);
     EXPECT_EQ(r.m.VertexX, x);
     EXPECT_EQ(r.m.VertexY, y);
     EXPECT_EQ(r.m.MarkCount, 1);

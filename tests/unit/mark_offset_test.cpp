@@ -22,8 +22,8 @@ TEST(MarkOffsetTest, ThePointerBesideTheVertexColumnProjectsOntoTheAxis) {
     constexpr Single kVertex = 5000;
     for (const auto& c : cases) {
         RulerAt r(kVertex, kVertex, c.angle, kUnitTwips);
-        r.ruler.Form_KeyDown(KeyShift, ShiftMask);
-        r.ruler.Form_MouseMove(0, ShiftMask, ToSingle(kVertex + c.dx), ToSingle(kVertex + c.dy));
+        r.ruler.Form_KeyDown(kKeyShift, kShiftMask);
+        r.ruler.Form_MouseMove(0, kShiftMask, ToSingle(kVertex + c.dx), ToSingle(kVertex + c.dy));
         const double a = c.angle * kPi / 180;
         const double along = c.dx * std::cos(a) - c.dy * std::sin(a);  // the screen's Y axis points down
         EXPECT_NEAR(r.m.MarkOffsets[1], along, 0.01) << c.angle << " at " << c.dx << ", " << c.dy;

@@ -51,14 +51,14 @@ TEST(MenuChoiceTest, TheLastItemOfEitherMenuIsExit) {
 // next move with the left button up moves nothing.
 TEST(MenuChoiceTest, TheMenuOpenedDuringADragEndsTheDrag) {
     RulerAt r(10000, 8000, 0);
-    r.ruler.PointerDown(LeftButton, 0, 12000, 8500);
+    r.ruler.PointerDown(kLeftButton, 0, 12000, 8500);
     ASSERT_EQ(r.ruler.FlagMove, kTrue);
     r.platform.menuAnswers = {-1};
-    r.ruler.PointerDown(RightButton, 0, 12000, 8500);
+    r.ruler.PointerDown(kRightButton, 0, 12000, 8500);
     EXPECT_EQ(r.ruler.FlagMove, kFalse);
     EXPECT_EQ(r.ruler.Captured(), PointerTarget::None);
     const Single x = r.m.VertexX;
-    r.ruler.PointerMove(LeftButton, 0, 13000, 8500);
+    r.ruler.PointerMove(kLeftButton, 0, 13000, 8500);
     EXPECT_EQ(r.m.VertexX, x) << "a left button held again after the menu is no drag";
 }
 

@@ -66,8 +66,8 @@ TEST(TurnNearColumnTest, ATwipEitherSideOfTheVertexColumnTurnsByTheAngleBetween)
         RulerAt r(kVertexX, kVertexY, 0, kUnitTwips);
         ASSERT_EQ(r.m.SavedX, kVertexX);
         ASSERT_EQ(r.m.SavedY, kVertexY);
-        r.ruler.Form_MouseDown(MiddleButton, 0, ToSingle(kVertexX + c.press.dx), ToSingle(kVertexY + c.press.dy));
-        r.ruler.Form_MouseMove(MiddleButton, 0, ToSingle(kVertexX + c.pointer.dx), ToSingle(kVertexY + c.pointer.dy));
+        r.ruler.Form_MouseDown(kMiddleButton, 0, ToSingle(kVertexX + c.press.dx), ToSingle(kVertexY + c.press.dy));
+        r.ruler.Form_MouseMove(kMiddleButton, 0, ToSingle(kVertexX + c.pointer.dx), ToSingle(kVertexY + c.pointer.dy));
         const double turn = ExpectedTurn(c.press, c.pointer);
         EXPECT_NEAR(std::remainder(r.m.RulerAngle - turn, 360.0), 0, 1e-3) << c.what << ": turned " << turn;
     }
