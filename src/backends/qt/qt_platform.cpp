@@ -33,6 +33,14 @@ int ToInt(double pixels) {
     return ToLong(pixels);
 }
 
+// The boxes have no minimise button, yet a window manager may draw one, or minimise them from its own menu or
+// keys, and then they are off the taskbar too: whatever shows or activates a window brings it back.
+void Unminimise(QWidget& window) {
+    if (window.isMinimized()) {
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    }
+}
+
 }  // namespace
 
 QtPlatform::QtPlatform(QStringList arguments) : arguments_(std::move(arguments)) {
@@ -217,6 +225,7 @@ void QtPlatform::Refresh(FormId form) {
 void QtPlatform::Activate(FormId form) {
     program_->MirrorWindows();
     if (QWidget* window = WidgetOf(form)) {
+        Unminimise(*window);
         window->raise();
         window->activateWindow();
     }
@@ -290,6 +299,7 @@ void QtPlatform::SetWindowShown(FormId form, bool shown) {
     QWidget& window = *WidgetOf(form);
     if (shown) {
         KeepOffTaskbar(window);
+        Unminimise(window);
     }
     window.setVisible(shown);
     if (shown) {
