@@ -48,6 +48,11 @@ tray_host_start() {
     TRAY_HOST=$HELPER_PID
 }
 
+tray_host_stop() {
+    kill "$TRAY_HOST"
+    wait "$TRAY_HOST" 2>/dev/null
+}
+
 tray_host_up() {
     viewable $(xdotool search --class '^trayer$' 2>/dev/null) && kill -0 "$HELPER_PID"
 }
