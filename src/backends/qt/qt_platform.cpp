@@ -289,7 +289,7 @@ void QtPlatform::DiscardWindow(FormId form) {
 void QtPlatform::PlaceWindow(FormId form, const ScreenRect& place) {
     const QPoint at(screen_.x() + ToPixelsX(place.left), screen_.y() + ToPixelsY(place.top));
     if (form == FormId::Ruler) {
-        ruler_->setGeometry(QRect(at, QSize(ToPixelsX(place.width), ToPixelsY(place.height))));
+        ruler()->Place(QRect(at, QSize(ToPixelsX(place.width), ToPixelsY(place.height))));
     } else {
         WidgetOf(form)->move(at);
     }
