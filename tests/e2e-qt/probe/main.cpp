@@ -30,6 +30,10 @@ namespace {
 
 using ortelo::probe::Replay;
 
+// The sizes of the face's labels, in twips: half a digit's width, and the part of a label around its middle.
+constexpr double kHalfDigitTwips = 90;
+constexpr double kLabelMiddleTwips = 60;
+
 QRegion ShapeOf(Display* display, Window window) {
     int count = 0;
     int ordering = 0;
@@ -123,11 +127,16 @@ int CheckFace(Display* display, Window window, const Replay& replay, const QRegi
             const double width = call.text.size() * ortelo::FakeCanvas::kCharWidth;
             const int x = static_cast<int>(std::lround((call.x1 + width / 2) / tpp));
             const int y = static_cast<int>(std::lround((call.y1 + ortelo::FakeCanvas::kTextHeight / 2) / tpp));
-            if (screen.Inside(x, y) && inner.contains(QPoint(x - 6, y)) && inner.contains(QPoint(x + 6, y))) {
+            // A label cut by the ruler's end shows too little of itself to count.
+            const int halfDigit = static_cast<int>(std::lround(kHalfDigitTwips / tpp));
+            if (screen.Inside(x, y) && inner.contains(QPoint(x - halfDigit, y)) &&
+                inner.contains(QPoint(x + halfDigit, y))) {
                 ++labelTotal;
+                // Around the label's middle, which may fall between two digits: four pixels each way at 96 DPI.
+                const int around = static_cast<int>(std::lround(kLabelMiddleTwips / tpp));
                 int dark = 0;
-                for (int dy = -4; dy <= 4; ++dy) {
-                    for (int dx = -4; dx <= 4; ++dx) {
+                for (int dy = -around; dy <= around; ++dy) {
+                    for (int dx = -around; dx <= around; ++dx) {
                         dark += screen.Inside(x + dx, y + dy) && screen.Grey(x + dx, y + dy) < 100 ? 1 : 0;
                     }
                 }
