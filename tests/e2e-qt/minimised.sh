@@ -36,10 +36,13 @@ minimise() {
     wait_for "the dialog is minimised" 3 iconic "$DIALOG"
 }
 
+# openbox animates a window going to and from its minimised state: the screenshots wait for the end of it.
 minimise
+sleep 0.5
 shot minimised
 xdotool mousemove 900 540 click 1 key Return
 wait_for "Enter on the ruler brings it back" 3 shown_normal "$DIALOG"
+sleep 0.5
 shot minimised-enter
 
 minimise
