@@ -69,4 +69,16 @@ tray_menu Up Up Up Return
 wait_for "Параметры... shows the ruler and the dialog" 3 shown_normal "$DIALOG"
 check "the ruler too" visible_window "$RULER_TITLE"
 shot minimised-shown-again
+
+# The About box is modal: while it is up nothing else takes input, so minimised it returns at once. From the
+# bottom of the ruler's menu: Выход, Скрыть, О Программе...
+ruler_menu 900 540 Up Up Up Return
+wait_for "the ruler menu's О Программе... opens the About box" 3 visible_window "$ABOUT_TITLE"
+ABOUT=$(first_window "$ABOUT_TITLE")
+xdotool windowminimize "$ABOUT"
+sleep 0.5
+wait_for "the minimised About box returns" 3 shown_normal "$ABOUT"
+shot minimised-about
+xdotool key Return
+wait_for "and its OK closes it" 3 not visible_window "$ABOUT_TITLE"
 qt_finish

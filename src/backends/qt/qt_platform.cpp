@@ -241,6 +241,10 @@ void QtPlatform::RunModal(FormId form) {
     // no input.
     while (WidgetOf(form) != nullptr && !quitting_) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // While it is up nothing else takes input, so nothing could bring it back: minimised, it returns at once.
+        if (QWidget* window = WidgetOf(form)) {
+            Unminimise(*window);
+        }
     }
     program_->MirrorWindows();
     // The window it came from is active again, as on Windows; an X window manager need not see to that.
