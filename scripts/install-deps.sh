@@ -22,8 +22,9 @@ tests=(
     clang libclang-rt-14-dev
     # The house style, which scripts/test.sh holds every source file to.
     clang-format
-    # Input, windows and screenshots on the virtual screen; the processes the stress case finds.
-    xclip x11-utils locales procps
+    # Input, windows and screenshots on the virtual screen; the processes the stress case finds; a second
+    # desktop, whose toolbar has a systray of its own.
+    xclip x11-utils locales procps fluxbox
     # Two monitors on one virtual screen; a monitor that reports its physical size.
     x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy python3
     # The X shape read by the probe, XTest input for the native benchmark.

@@ -60,6 +60,11 @@ linux_status=$?
 # the environment, as the native program's toolkit does.
 run_tests linux-ru_RU -j "$(nproc)"
 linux_ru_status=$?
+# The native program's cases on a second desktop, fluxbox with its own systray, and at 144 DPI.
+run_tests linux-fluxbox -j "$(nproc)"
+linux_fluxbox_status=$?
+run_tests linux-144dpi -j "$(nproc)"
+linux_dpi_status=$?
 
 # The same core tests and the soak under the sanitizers, where any report fails its test; then each fuzz
 # target for a while from its corpus.
@@ -90,7 +95,7 @@ fi
 echo "== summary ($((SECONDS - started)) s)"
 passed=0
 failed=0
-for preset in linux linux-ru_RU linux-asan windows; do
+for preset in linux linux-ru_RU linux-fluxbox linux-144dpi linux-asan windows; do
     summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$logs/ctest-$preset.log")
     echo "$preset: ${summary:-no test summary}"
     if [[ $summary =~ ([0-9]+)\ tests\ failed\ out\ of\ ([0-9]+) ]]; then
@@ -113,5 +118,5 @@ else
 fi
 echo "screenshots: $root/build/linux/e2e-qt-artifacts $root/build/windows/e2e-artifacts"
 echo "all: $passed passed, $failed failed"
-((linux_status == 0 && linux_ru_status == 0 && asan_status == 0 && fuzz_status == 0 && windows_status == 0 && retries_status == 0 &&
-  format_status == 0))
+((linux_status == 0 && linux_ru_status == 0 && linux_fluxbox_status == 0 && linux_dpi_status == 0 && asan_status == 0 &&
+  fuzz_status == 0 && windows_status == 0 && retries_status == 0 && format_status == 0))

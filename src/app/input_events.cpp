@@ -41,6 +41,10 @@ void Program::TrayNotify(TrayEvent event) {
     form3.TrayIcon_Notify(event);
 }
 
+void Program::TrayLost() {
+    form3.TrayIcon_Lost();
+}
+
 void Program::CloseRequested(FormId form) {
     Unload(form);
 }

@@ -36,6 +36,7 @@ class Program final : public Session, public Input {
     void Paint() override;
     void ScreenChanged() override;
     void TrayNotify(TrayEvent event) override;
+    void TrayLost() override;
     void CloseRequested(FormId form) override;
     void Activated(FormId form) override;
     void Clicked(FormId form, int controlId) override;

@@ -58,6 +58,8 @@ class Input {
     // The monitors' layout, size or pixel size changed.
     virtual void ScreenChanged() = 0;
     virtual void TrayNotify(TrayEvent event) = 0;
+    // The notification area went away while the program ran.
+    virtual void TrayLost() = 0;
 
     // A window's close request, from its frame or the system; a window made active.
     virtual void CloseRequested(FormId form) = 0;

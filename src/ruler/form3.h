@@ -84,6 +84,8 @@ class Form3 final : public RulerOperations {
     void Image2_MouseUp(Integer Button, Integer Shift, Single X, Single Y);
     // A mouse action on the notification-area icon.
     void TrayIcon_Notify(TrayEvent event);
+    // The notification area is gone: a ruler hidden to it, or closed alone, would be out of reach.
+    void TrayIcon_Lost();
 
     Integer FlagRotateOld = kFalse;
     Integer FlagMove = kFalse;

@@ -23,4 +23,11 @@ void Form3::TrayIcon_Notify(TrayEvent event) {
     }
 }
 
+// It comes back as a start with no notification area shows it, and the menu's Скрыть is disabled from now on.
+void Form3::TrayIcon_Lost() {
+    if (FlagVisible == kFalse) {
+        MeShow();
+    }
+}
+
 }  // namespace ortelo

@@ -5,17 +5,30 @@
 source "$(dirname "$0")/lib.sh"
 qt_begin
 
-# gesture NAME XDOTOOL-ARGS -- STEPS...: the input, then the check against all steps of the group so far.
+# gesture NAME XDOTOOL-ARGS -- STEPS...: the input, then the check against all steps of the group so far. The
+# points of the moves and of the steps are those at 96 DPI, and go where they lie at the desktop's DPI.
 gesture() {
-    local name=$1 input=()
+    local name=$1 input=() step fields
     shift
     while [[ $1 != -- ]]; do
-        input+=("$1")
-        shift
+        if [[ $1 == mousemove ]]; then
+            input+=(mousemove $(at_dpi "$2" "$3"))
+            shift 3
+        else
+            input+=("$1")
+            shift
+        fi
     done
     shift
     xdotool "${input[@]}"
-    steps+=("$@")
+    for step in "$@"; do
+        IFS=: read -ra fields <<<"$step"
+        if ((${#fields[@]} == 5)) && [[ ${fields[0]} =~ ^(down|up|move)$ ]]; then
+            read -r "fields[3]" "fields[4]" < <(at_dpi "${fields[3]}" "${fields[4]}")
+            step=$(IFS=:; echo "${fields[*]}")
+        fi
+        steps+=("$step")
+    done
     expect "${steps[@]}"
     shot "$name"
 }

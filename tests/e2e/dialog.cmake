@@ -23,3 +23,5 @@ ortelo_e2e(new_ruler.odd_folder 96 new_ruler.sh "a b & c ^ 100% (x)")
 ortelo_e2e(dialog.look 96 dialog_look.sh 96)
 ortelo_e2e(dialog.look_120dpi 120 dialog_look.sh 120)
 ortelo_e2e(dialog.focus 96 dialog_focus.sh)
+# The dialog minimised anyway, and every command that shows it.
+ortelo_e2e(dialog.minimised 96 minimised.sh)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -306,6 +307,42 @@ TEST(MenusTest, HideIsEnabledInTheRulersMenuOnlyWhereANotificationAreaIs) {
         PopUpMenu(r.platform, FormId::Ruler, r.dialog.MnuFile);
         EXPECT_EQ(r.dialog.MnuFile.items[kMnuFileTray].enabled, tray);
         EXPECT_EQ(r.ruler.FlagVisible, tray ? kFalse : kTrue) << "a disabled item does nothing";
+    }
+}
+
+// The notification area gone while the program runs: the ruler cannot stay where only the icon reached it, and
+// from then on it cannot be hidden, as after a start with none.
+TEST(TrayIconTest, ANotificationAreaThatGoesAwayBringsTheRulerBack) {
+    const struct {
+        const char* what;
+        void (*before)(StartedRuler&);
+        std::vector<std::string> mirrored;  // what the window is given once the area is gone
+    } cases[] = {
+        {"shown", [](StartedRuler&) {}, {}},
+        {"hidden", [](StartedRuler& r) { r.dialog.MnuFileTray_Click(); }, {"shown Ruler 1"}},
+        {"closed alone",
+         [](StartedRuler& r) { r.program.CloseRequested(FormId::Ruler); },
+         {"make Ruler", "shown Ruler 1"}},
+    };
+    for (const auto& c : cases) {
+        StartedRuler r;
+        c.before(r);
+        r.program.MirrorWindows();
+        r.platform.mirrored.clear();
+        r.platform.trayAvailable = false;
+        r.program.TrayLost();
+        r.program.MirrorWindows();
+        EXPECT_TRUE(r.ruler.window.loaded && r.ruler.window.visible) << c.what;
+        EXPECT_EQ(r.ruler.FlagVisible, kTrue) << c.what;
+        const std::vector<std::string>& mirrored = r.platform.mirrored;
+        for (const std::string& call : c.mirrored) {
+            EXPECT_NE(std::find(mirrored.begin(), mirrored.end(), call), mirrored.end()) << c.what << ": " << call;
+        }
+        EXPECT_EQ(std::count(mirrored.begin(), mirrored.end(), "shown Ruler 0"), 0) << c.what;
+        r.platform.menuAnswers = {kMnuFileTray};
+        PopUpMenu(r.platform, FormId::Ruler, r.dialog.MnuFile);
+        EXPECT_FALSE(r.dialog.MnuFile.items[kMnuFileTray].enabled) << c.what;
+        EXPECT_EQ(r.ruler.FlagVisible, kTrue) << c.what << ": Скрыть does nothing";
     }
 }
 

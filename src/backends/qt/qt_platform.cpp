@@ -31,6 +31,14 @@ int ToInt(double pixels) {
     return ToLong(pixels);
 }
 
+// The boxes have no minimise button, yet a window manager may draw one, or minimise them from its own menu or
+// keys, and then they are off the taskbar too: whatever shows or activates a window brings it back.
+void Unminimise(QWidget& window) {
+    if (window.isMinimized()) {
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    }
+}
+
 }  // namespace
 
 QtPlatform::QtPlatform(QStringList arguments) : arguments_(std::move(arguments)) {
@@ -216,6 +224,7 @@ void QtPlatform::Refresh(FormId form) {
 void QtPlatform::Activate(FormId form) {
     program_->MirrorWindows();
     if (QWidget* window = WidgetOf(form)) {
+        Unminimise(*window);
         window->raise();
         window->activateWindow();
     }
@@ -231,6 +240,10 @@ void QtPlatform::RunModal(FormId form) {
     // no input.
     while (WidgetOf(form) != nullptr && !quitting_) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // While it is up nothing else takes input, so nothing could bring it back: minimised, it returns at once.
+        if (QWidget* window = WidgetOf(form)) {
+            Unminimise(*window);
+        }
     }
     program_->MirrorWindows();
     // The window it came from is active again, as on Windows; an X window manager need not see to that.
@@ -278,7 +291,7 @@ void QtPlatform::DiscardWindow(FormId form) {
 void QtPlatform::PlaceWindow(FormId form, const ScreenRect& place) {
     const QPoint at(screen_.x() + ToPixelsX(place.left), screen_.y() + ToPixelsY(place.top));
     if (form == FormId::Ruler) {
-        ruler_->setGeometry(QRect(at, QSize(ToPixelsX(place.width), ToPixelsY(place.height))));
+        ruler()->Place(QRect(at, QSize(ToPixelsX(place.width), ToPixelsY(place.height))));
     } else {
         WidgetOf(form)->move(at);
     }
@@ -288,6 +301,7 @@ void QtPlatform::SetWindowShown(FormId form, bool shown) {
     QWidget& window = *WidgetOf(form);
     if (shown) {
         KeepOffTaskbar(window);
+        Unminimise(window);
     }
     window.setVisible(shown);
     if (shown) {

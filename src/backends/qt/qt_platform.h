@@ -128,6 +128,8 @@ class QtPlatform : public Platform {
     QWidget* ControlOf(FormId form, int controlId) const;
     // The program's own file as the core names it: its folder, "\", the base name in capitals, ".EXE".
     std::string OwnFileAsNamed();
+    // Tells the core when the notification area the icon is in goes away.
+    void WatchTrayHost();
 
     QStringList arguments_;
     QString ownPath_;  // this program's file, resolved once at the start

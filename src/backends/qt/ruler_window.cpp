@@ -4,8 +4,10 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShowEvent>
 
 #include "app/program.h"
 #include "backends/qt/input_words.h"
@@ -137,6 +139,28 @@ void RulerWindow::OnKey(bool down, QKeyEvent* event) {
 }
 
 // A close from the window manager is the ruler's close request: only this window closes.
+void RulerWindow::Place(const QRect& place) {
+    place_ = place;
+    placedAgain_ = false;
+    setGeometry(place);
+}
+
+void RulerWindow::showEvent(QShowEvent* event) {
+    placedAgain_ = false;
+    QWidget::showEvent(event);
+}
+
+// A window manager may shift the frameless window as it maps it (fluxbox does, by the height of the title bar it
+// does not draw): the face would lie off the place the core counts the pointer from. The window goes back
+// there, once, so that a window manager that insists is not fought.
+void RulerWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (isVisible() && !placedAgain_ && event->pos() != place_.topLeft()) {
+        placedAgain_ = true;
+        move(place_.topLeft());
+    }
+}
+
 void RulerWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     platform_.Dispatch([this] { platform_.program().CloseRequested(FormId::Ruler); });

@@ -16,6 +16,8 @@ class RulerWindow final : public QWidget {
 
     // Shows the pointer shape the core asks for at that point, in pixels from the primary monitor's top-left.
     void UpdateCursor(QPoint at);
+    // The window covers the screens from there.
+    void Place(const QRect& place);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,6 +28,8 @@ class RulerWindow final : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
   private:
     enum class Action { Down, Up, DoubleClick, Move };
@@ -34,6 +38,8 @@ class RulerWindow final : public QWidget {
 
     QtPlatform& platform_;
     Cursor shown_ = Cursor::Default;
+    QRect place_;
+    bool placedAgain_ = false;  // since it was last placed or shown
 };
 
 }  // namespace ortelo::qt

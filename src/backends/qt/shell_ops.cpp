@@ -9,8 +9,10 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include <cstdio>
+#include <utility>
 
 #include "app/program.h"
 #include "backends/qt/qt_platform.h"
@@ -19,6 +21,8 @@
 namespace ortelo::qt {
 
 namespace {
+
+constexpr int kTrayWatchMilliseconds = 500;
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -132,10 +136,25 @@ void QtPlatform::TrayAdd(std::string_view tip) {
                              const TrayEvent event = TrayEventOf(reason);
                              Dispatch([this, event] { program_->TrayNotify(event); });
                          });
+        WatchTrayHost();
     }
     tray_->setToolTip(Text(tip));
     // Shown also where no notification area is yet: one that appears later takes the icon.
     tray_->show();
+}
+
+// Qt follows the tray host for its own icon but tells the program nothing when the host goes away: the program
+// asks twice a second. The watch goes with the icon.
+void QtPlatform::WatchTrayHost() {
+    auto* watch = new QTimer(tray_.get());
+    QObject::connect(watch, &QTimer::timeout, tray_.get(),
+                     [this, there = QSystemTrayIcon::isSystemTrayAvailable()]() mutable {
+                         const bool wasThere = std::exchange(there, QSystemTrayIcon::isSystemTrayAvailable());
+                         if (wasThere && !there) {
+                             Dispatch([this] { program_->TrayLost(); });
+                         }
+                     });
+    watch->start(kTrayWatchMilliseconds);
 }
 
 void QtPlatform::TrayDelete() {

@@ -251,7 +251,12 @@ void Win32Platform::Refresh(FormId form) {
 
 void Win32Platform::Activate(FormId form) {
     program_->MirrorWindows();
-    SetForegroundWindow(WindowOf(form));
+    HWND window = WindowOf(form);
+    // A window manager may minimise a box that has no minimise button: activating it brings it back.
+    if (IsIconic(window)) {
+        ShowWindow(window, SW_RESTORE);
+    }
+    SetForegroundWindow(window);
 }
 
 void Win32Platform::Quit() {
@@ -300,7 +305,8 @@ void Win32Platform::PlaceWindow(FormId form, const ScreenRect& place) {
 }
 
 void Win32Platform::SetWindowShown(FormId form, bool shown) {
-    ShowWindow(WindowOf(form), shown ? SW_SHOW : SW_HIDE);
+    HWND window = WindowOf(form);
+    ShowWindow(window, !shown ? SW_HIDE : IsIconic(window) ? SW_RESTORE : SW_SHOW);
 }
 
 void Win32Platform::SetWindowEnabled(FormId form, bool enabled) {

@@ -89,7 +89,7 @@ const wchar_t* ClassOfKind(const std::wstring& kind) {
 }
 
 bool IsWindowState(const std::wstring& state) {
-    return state == L"shown" || state == L"hidden" || state == L"gone";
+    return state == L"shown" || state == L"hidden" || state == L"gone" || state == L"minimised" || state == L"restored";
 }
 
 bool WaitWindow(const std::wstring& kind, const std::wstring& state, const wchar_t* seconds) {
@@ -97,8 +97,15 @@ bool WaitWindow(const std::wstring& kind, const std::wstring& state, const wchar
     const bool reached = WaitUntil(seconds, [&] {
         const std::vector<HWND> windows = TopLevelWindows(windowClass);
         bool anyShown = false;
+        bool allShown = !windows.empty();
+        bool anyMinimised = false;
         for (HWND window : windows) {
             anyShown = anyShown || IsWindowVisible(window);
+            allShown = allShown && IsWindowVisible(window);
+            anyMinimised = anyMinimised || IsIconic(window);
+        }
+        if (state == L"minimised" || state == L"restored") {
+            return state == L"minimised" ? anyMinimised : allShown && !anyMinimised;
         }
         return state == L"gone" ? windows.empty() : state == L"shown" ? anyShown : !windows.empty() && !anyShown;
     });
@@ -276,6 +283,10 @@ std::optional<bool> RunDialogCommand(int argc, wchar_t** argv) {
     double n[6];
     if (command == L"wait-window" && argc == 4 && ClassOfKind(argv[1]) != nullptr && IsWindowState(argv[2])) {
         return WaitWindow(argv[1], argv[2], argv[3]);
+    }
+    if (command == L"minimise" && argc == 2 && ClassOfKind(argv[1]) != nullptr) {
+        HWND window = FindOne(ClassOfKind(argv[1]), "window of that kind");
+        return window != nullptr && ShowWindowAsync(window, SW_MINIMIZE) != FALSE;
     }
     if (command == L"wait-focus" && argc == 3) {
         return WaitFocus(argv[1], argv[2]);

@@ -3,8 +3,10 @@
 // coming and going, the keyboard focus, message boxes, the About box, places to click, running processes,
 // the locale's number format.
 //
-//   wait-window ruler|params|about|menu|message-box shown|hidden|gone SECONDS
-//                                     a window of that kind is shown, all of them are hidden, or none exists
+//   wait-window ruler|params|about|menu|message-box shown|hidden|gone|minimised|restored SECONDS
+//                                     a window of that kind is shown, all of them are hidden, or none exists;
+//                                     one is minimised, or all are shown and none is minimised
+//   minimise ruler|params|about       the shown window of that kind is minimised, as a window manager does it
 //   wait-focus ID SECONDS             the dialog's control ID holds the keyboard focus: prints "focus=ID"
 //   message-box                       caption and text of the open message box, and how many are open
 //   about                             the About box: its window facts and "label4=" the version line
