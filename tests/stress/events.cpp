@@ -189,7 +189,8 @@ Event DrawEvent(ChoiceSource& source, Single screenWidth, Single screenHeight) {
         Event::Type,  Event::Paste,       Event::Paste,     Event::Validate,  Event::Apply,   Event::Ok,
         Event::Unit,  Event::Mode,
     };
-    event.kind = source.Below(64) == 0 ? Event::Screen : Pick(source, kKinds);
+    const std::uint32_t rare = source.Below(128);
+    event.kind = rare < 2 ? Event::Screen : rare == 2 ? Event::Close : Pick(source, kKinds);
     event.x = RandomPosition(source, screenWidth);
     event.y = RandomPosition(source, screenHeight);
     const auto shift = [&source] { return static_cast<Integer>(source.Below(3) == 0 ? source.Below(8) : 0); };
@@ -236,6 +237,10 @@ Event DrawEvent(ChoiceSource& source, Single screenWidth, Single screenHeight) {
         case Event::Mode:
             event.a = static_cast<Integer>(source.Below(2));
             break;
+        case Event::Close:
+            // The ruler alone mostly: the dialog's close ends the program, and the next event meets a new one.
+            event.a = static_cast<Integer>(source.Below(4) == 0 ? 1 : 0);
+            break;
         case Event::Screen:
             event.a = static_cast<Integer>(source.Below(static_cast<std::uint32_t>(kScreens.size())));
             event.monitors = RandomMonitors(source, kScreens[static_cast<std::size_t>(event.a)]);
@@ -249,7 +254,7 @@ Event DrawEvent(ChoiceSource& source, Single screenWidth, Single screenHeight) {
 std::string Describe(const Event& event) {
     static constexpr const char* kNames[] = {"Press",     "Release", "Move", "DoubleClick", "KeyDown",  "KeyUp",
                                              "RulerMenu", "Tray",    "Type", "Paste",       "Validate", "Apply",
-                                             "Ok",        "Unit",    "Mode", "Screen"};
+                                             "Ok",        "Unit",    "Mode", "Screen",      "Close"};
     std::ostringstream line;
     line.precision(9);
     line << kNames[event.kind] << " a=" << event.a << " b=" << event.b << " c=" << event.c << " x=" << event.x

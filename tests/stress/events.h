@@ -50,6 +50,7 @@ struct Event {
         Unit,         // a: option
         Mode,         // a: option
         Screen,       // a: index of the primary's screen; monitors: those beside it
+        Close,        // a: 0 the ruler window, 1 the dialog; the window manager's close request
         Count
     };
     Kind kind = Press;

@@ -209,6 +209,9 @@ void RulerUnderStress::Deliver(const Event& event) {
             ruler.Form_ScreenChanged();
             screenChanged_ = true;
             break;
+        case Event::Close:
+            running_->program.CloseRequested(event.a == 0 ? FormId::Ruler : FormId::Dialog);
+            break;
         default:
             break;
     }
@@ -327,6 +330,14 @@ std::string RulerUnderStress::BrokenInvariant() const {
         return "mirror: a second pass after the event handed on more";
     }
 
+    // No command reaches for a window the mirror discarded, as the ruler's after its close.
+    for (std::size_t form = 0; form < running_->platform.touchedWhileGone.size(); ++form) {
+        if (running_->platform.touchedWhileGone[form] != 0) {
+            broken << "gone: a call reached for the discarded window of form " << form;
+            return broken.str();
+        }
+    }
+
     if (released_ && ruler.Captured() != PointerTarget::None) {
         return "capture: held with no button down";
     }
@@ -353,7 +364,8 @@ std::string RulerUnderStress::BrokenInvariant() const {
     const bool showItem = dialog.MnuTray.items[kMnuTrayShow].enabled;
     const bool hideItem = dialog.MnuTray.items[kMnuTrayHide].enabled;
     const bool itemsAgree = showItem && hideItem ? shown : showItem != shown && hideItem == shown;
-    if (ruler.window.visible != shown || !itemsAgree || (!shown && dialog.window.visible)) {
+    // Hiding takes the dialog away too; a ruler window closed alone leaves it.
+    if (ruler.window.visible != shown || !itemsAgree || (!shown && dialog.window.visible && ruler.window.loaded)) {
         return "visibility: the windows or the icon's menu disagree with FlagVisible";
     }
 
