@@ -104,6 +104,18 @@ TEST(ParseLeadingNumberTest, ReadsTheLongestLeadingNumber) {
     ExpectReadings();
 }
 
+// Beyond a Double's range, the side is the decimal's own order of magnitude, however many zeros lead its digits
+// and however long its exponent: 10^-701 times 10^10 is far below the smallest Double, 10^-1901 times 10^1500 too.
+TEST(ParseLeadingNumberTest, ZerosBeforeTheDigitsCountTowardsTheSideBeyondTheRange) {
+    const std::string zeros700 = "0." + std::string(700, '0') + "1";
+    const std::string zeros1900 = "0." + std::string(1900, '0') + "1";
+    EXPECT_EQ(ParseLeadingNumber(zeros700 + "E10"), 0);
+    EXPECT_EQ(ParseLeadingNumber(zeros1900 + "E1500"), 0);
+    EXPECT_EQ(ParseLeadingNumber("-" + zeros1900 + "E1500"), -0.0);
+    EXPECT_EQ(ParseLeadingNumber(zeros700 + "E1100"), INFINITY);
+    EXPECT_EQ(ParseLeadingNumber(zeros700 + "E708"), 1e7);
+}
+
 TEST(ParseLeadingNumberTest, StopsAtTheFirstNul) {
     using namespace std::string_literals;
     const struct {
