@@ -71,7 +71,7 @@ void Program::Load(FormId form) {
     }
     forms_.push_back(form);
     WindowOf(form).loaded = true;
-    if (form == FormId::Ruler && rulerClosed_) {
+    if (form == FormId::Ruler && form3.Closed()) {
         // Made at once, so that its layout has a window to cut.
         MirrorWindows();
         form3.Reopen();
@@ -105,7 +105,6 @@ void Program::Unload(FormId form) {
         form2.Form_Unload();
     } else if (form == FormId::Ruler) {
         form3.Form_Unload();
-        rulerClosed_ = true;
     }
     WindowState& window = WindowOf(form);
     window.loaded = false;

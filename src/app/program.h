@@ -62,7 +62,6 @@ class Program final : public Session, public Input {
     std::vector<FormId> forms_;
     std::vector<FormId> unloading_;
     int modalDepth_ = 0;
-    bool rulerClosed_ = false;  // the ruler window was closed alone: a new load opens it as it was
 };
 
 }  // namespace ortelo

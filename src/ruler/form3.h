@@ -65,6 +65,8 @@ class Form3 final : public RulerOperations {
     // The window closed alone opens again as it was: over the monitors as they are now, laid out from the state
     // it kept.
     void Reopen();
+    // The window was closed alone and is not open again.
+    bool Closed() const { return closed_; }
     // The monitors' layout, size or pixel size changed (a monitor added or removed, another DPI, another
     // resolution).
     void Form_ScreenChanged();
@@ -149,7 +151,7 @@ class Form3 final : public RulerOperations {
     VirtualScreen screens_;  // as the platform last described them
     PointerTarget captured_ = PointerTarget::None;
     Integer buttonsHeld_ = 0;
-    bool closed_ = false;      // the window was closed alone and is not open again: nothing may reach for it
+    bool closed_ = false;      // nothing may reach for the window meanwhile
     bool middleDrag_ = false;  // the middle button went down without modifiers and is not yet released
     bool menuClosed_ = false;  // the press being handled opened the ruler's menu, which has closed
 };

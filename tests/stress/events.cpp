@@ -139,28 +139,28 @@ Single RandomPosition(ChoiceSource& source, Single extent) {
 
 // Up to three monitors beside the primary: touching it on any side, apart from it by a gap, above or left of it
 // (negative offsets), of any size, some reporting their physical size.
-std::vector<MonitorChoice> RandomMonitors(ChoiceSource& source, const ScreenChoice& primary) {
+std::vector<FakeMonitor> RandomMonitors(ChoiceSource& source, const ScreenChoice& primary) {
     constexpr std::array<std::array<int, 2>, 6> kSizes = {
         {{1920, 1080}, {1280, 1024}, {3840, 2160}, {800, 600}, {1080, 1920}, {2560, 1080}}};
-    std::vector<MonitorChoice> monitors(source.Below(4));
-    for (MonitorChoice& monitor : monitors) {
+    std::vector<FakeMonitor> monitors(source.Below(4));
+    for (FakeMonitor& monitor : monitors) {
         const auto& size = Pick(source, kSizes);
-        monitor.width = size[0];
-        monitor.height = size[1];
+        const int width = size[0];
+        const int height = size[1];
         const int gap = source.Below(3) == 0 ? static_cast<int>(source.Below(500)) : 0;
         const int along = static_cast<int>(source.Below(2001)) - 1000;
         switch (source.Below(4)) {
             case 0:
-                monitor = {primary.width + gap, along, monitor.width, monitor.height};
+                monitor = {primary.width + gap, along, width, height};
                 break;
             case 1:
-                monitor = {-monitor.width - gap, along, monitor.width, monitor.height};
+                monitor = {-width - gap, along, width, height};
                 break;
             case 2:
-                monitor = {along, -monitor.height - gap, monitor.width, monitor.height};
+                monitor = {along, -height - gap, width, height};
                 break;
             default:
-                monitor = {along, primary.height + gap, monitor.width, monitor.height};
+                monitor = {along, primary.height + gap, width, height};
                 break;
         }
         if (source.Below(2) == 0) {
@@ -270,9 +270,9 @@ std::string Describe(const Event& event) {
         }
         line << (event.text.size() > 60 ? "...(" + std::to_string(event.text.size()) + " chars)" : "") << '"';
     }
-    for (const MonitorChoice& monitor : event.monitors) {
-        line << " monitor=" << monitor.left << ',' << monitor.top << ',' << monitor.width << 'x' << monitor.height
-             << ',' << monitor.widthMillimetres << 'x' << monitor.heightMillimetres << "mm";
+    for (const FakeMonitor& monitor : event.monitors) {
+        line << " monitor=" << monitor.left << ',' << monitor.top << ',' << monitor.widthPixels << 'x'
+             << monitor.heightPixels << ',' << monitor.widthMillimetres << 'x' << monitor.heightMillimetres << "mm";
     }
     return line.str();
 }

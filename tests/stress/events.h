@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/fake/fake_platform.h"
 #include "core/numbers.h"
 
 namespace ortelo::stress {
@@ -19,16 +20,6 @@ class ChoiceSource {
 
   protected:
     ~ChoiceSource() = default;
-};
-
-// A monitor beside the primary, in pixels from the primary's top-left corner, with the size it reports.
-struct MonitorChoice {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    Long widthMillimetres = 0;
-    Long heightMillimetres = 0;
 };
 
 struct Event {
@@ -60,7 +51,7 @@ struct Event {
     Single x = 0;
     Single y = 0;
     std::string text;
-    std::vector<MonitorChoice> monitors;
+    std::vector<FakeMonitor> monitors;
 };
 
 // The screens a change can switch to: pixels and twips per pixel.

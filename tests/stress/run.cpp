@@ -200,11 +200,7 @@ void RulerUnderStress::Deliver(const Event& event) {
         case Event::Screen:
             screen_ = kScreens[static_cast<std::size_t>(event.a)];
             running_->platform.screen = {screen_.width, screen_.height, screen_.twipsPerPixelX, screen_.twipsPerPixelY};
-            monitors_.clear();
-            for (const MonitorChoice& monitor : event.monitors) {
-                monitors_.push_back({monitor.left, monitor.top, monitor.width, monitor.height, monitor.widthMillimetres,
-                                     monitor.heightMillimetres});
-            }
+            monitors_ = event.monitors;
             running_->platform.otherMonitors = monitors_;
             ruler.Form_ScreenChanged();
             screenChanged_ = true;

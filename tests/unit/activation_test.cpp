@@ -36,9 +36,7 @@ TEST(ActivationTest, TheRulerTakesTheKeyboardBackWhenTheDialogOrTheAboutBoxGoes)
         {"OK with the ruler closed alone",
          [](StartedRuler& r) {
              r.dialog.MnuFilePar_Click();
-             r.program.MirrorWindows();
-             r.program.CloseRequested(FormId::Ruler);
-             r.program.MirrorWindows();
+             r.CloseRulerAlone();
          },
          [](StartedRuler& r) { r.dialog.Command1_Click(); }, false},
     };

@@ -59,9 +59,7 @@ TEST(ShutdownTest, NoCommandReachesTheClosedRulersWindow) {
     for (const auto& c : cases) {
         StartedRuler r;
         r.dialog.MnuFilePar_Click();
-        r.program.MirrorWindows();
-        r.program.CloseRequested(FormId::Ruler);
-        r.program.MirrorWindows();
+        r.CloseRulerAlone();
         c.command(r);
         r.program.MirrorWindows();
         EXPECT_EQ(r.platform.touchedWhileGone[static_cast<std::size_t>(FormId::Ruler)], 0) << c.what;
@@ -83,10 +81,8 @@ TEST(ShutdownTest, ShowAndTheIconBringTheClosedRulerBackAsItWas) {
         StartedRuler r("30");
         r.dialog.Text1[2].SetText("7");
         r.dialog.Command2_Click();
-        r.program.MirrorWindows();
         const std::array<PointL, 4> shape = r.platform.shape;
-        r.program.CloseRequested(FormId::Ruler);
-        r.program.MirrorWindows();
+        r.CloseRulerAlone();
         EXPECT_TRUE(r.dialog.MnuTray.items[kMnuTrayShow].enabled);
         EXPECT_FALSE(r.dialog.MnuTray.items[kMnuTrayHide].enabled);
 

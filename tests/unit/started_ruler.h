@@ -34,6 +34,14 @@ struct StartedRuler {
         program.form3.MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
     }
 
+    // The window manager's close of the ruler window alone, with the windows brought in line before and after it
+    // as a backend brings them after every event.
+    void CloseRulerAlone() {
+        program.MirrorWindows();
+        program.CloseRequested(FormId::Ruler);
+        program.MirrorWindows();
+    }
+
     FakePlatform platform;
     Program program;
     Module1& m = program.m;
