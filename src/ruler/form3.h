@@ -145,6 +145,7 @@ class Form3 final : public RulerOperations {
     void ParkTemplateLine();
     void CoverScreens();
     void BringBack();
+    void MarkShown(bool shown);
 
     Session& session_;
     Form2& dialog_;

@@ -7,29 +7,28 @@ namespace ortelo {
 
 // The program's windows never have a taskbar button, so hiding them takes the program off the task list too.
 void Form3::MeHide() {
-    Form2& dialog = dialog_;
     window.visible = false;
-    dialog.window.visible = false;
-    dialog.MnuTray.items[kMnuTrayShow].enabled = true;
-    dialog.MnuTray.items[kMnuTrayHide].enabled = false;
-    FlagVisible = kFalse;
+    dialog_.window.visible = false;
+    MarkShown(false);
 }
 
 void Form3::MeShow() {
-    Form2& dialog = dialog_;
     session_.Load(FormId::Ruler);  // a window closed alone opens again
     window.visible = true;
-    dialog.MnuTray.items[kMnuTrayShow].enabled = false;
-    dialog.MnuTray.items[kMnuTrayHide].enabled = true;
-    FlagVisible = kTrue;
+    MarkShown(true);
 }
 
 void Form3::Form_Unload() {
-    Form2& dialog = dialog_;
-    dialog.MnuTray.items[kMnuTrayShow].enabled = true;
-    dialog.MnuTray.items[kMnuTrayHide].enabled = false;
-    FlagVisible = kFalse;
+    MarkShown(false);
     closed_ = true;
+}
+
+// The icon's menu offers what changes things, and the flag tells whether the ruler is on the screen.
+void Form3::MarkShown(bool shown) {
+    Form2& dialog = dialog_;
+    dialog.MnuTray.items[kMnuTrayShow].enabled = !shown;
+    dialog.MnuTray.items[kMnuTrayHide].enabled = shown;
+    FlagVisible = shown ? kTrue : kFalse;
 }
 
 void Form3::Reopen() {
