@@ -1,6 +1,7 @@
 #include "core/recording_canvas.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace ortelo {
 
@@ -19,6 +20,36 @@ int FacePixel(Single twips, Single twipsPerPixel) {
     const int whole = static_cast<int>(value);
     const double rest = value - whole;
     return rest >= 0.5 ? whole + 1 : rest <= -0.5 ? whole - 1 : whole;
+}
+
+namespace {
+
+bool SameLine(const FacePicture::Line& a, const FacePicture::Line& b) {
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.pen == b.pen;
+}
+
+bool SameLabel(const FacePicture::Label& a, const FacePicture::Label& b) {
+    return a.x == b.x && a.y == b.y && a.length == b.length && std::memcmp(a.text, b.text, a.length) == 0;
+}
+
+template <typename Item, typename Same>
+bool SameItems(const std::vector<Item>& a, const std::vector<Item>& b, Same same) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
+}
+
+// Both ends beyond one edge of the window, by more than a pen can reach.
+bool LineOutside(const FacePicture::Line& line, int width, int height) {
+    constexpr int kReach = kOutlineReach;
+    return (line.x1 < -kReach && line.x2 < -kReach) || (line.y1 < -kReach && line.y2 < -kReach) ||
+           (line.x1 > width + kReach && line.x2 > width + kReach) ||
+           (line.y1 > height + kReach && line.y2 > height + kReach);
+}
+
+}  // namespace
+
+bool SameFace(const FacePicture& a, const FacePicture& b) {
+    return SameItems(a.lines, b.lines, SameLine) && SameItems(a.labels, b.labels, SameLabel) &&
+           SameItems(a.marks, b.marks, SameLine);
 }
 
 RecordingCanvas::RecordingCanvas() {
@@ -44,6 +75,56 @@ void RecordingCanvas::Print(Single x, Single y, std::string_view text) {
     text.copy(call.text, length);
     call.textLength = static_cast<unsigned char>(length);
     calls_.push_back(call);
+}
+
+void RecordingCanvas::Picture(const WindowShape& window,
+                              const std::vector<LineControl>& marks,
+                              FacePicture& picture) const {
+    picture.lines.clear();
+    picture.labels.clear();
+    picture.marks.clear();
+    const int left = window.origin.x;
+    const int top = window.origin.y;
+    const auto line = [&](Single x1, Single y1, Single x2, Single y2, int pen) {
+        return FacePicture::Line{ToPixelsX(x1) - left, ToPixelsY(y1) - top, ToPixelsX(x2) - left, ToPixelsY(y2) - top,
+                                 pen};
+    };
+    // A text's glyphs may stand out of its box by a little; a text height all round is far more than that.
+    const int textReach = textHeight_;
+    int pen = 1;
+    for (const Call& call : calls_) {
+        switch (call.kind) {
+            case Call::PenWidth:
+                pen = call.pen >= 2 ? 2 : 1;
+                break;
+            case Call::Line: {
+                const FacePicture::Line drawn = line(call.x1, call.y1, call.x2, call.y2, pen);
+                if (!LineOutside(drawn, window.width, window.height)) {
+                    picture.lines.push_back(drawn);
+                }
+                break;
+            }
+            case Call::Print: {
+                FacePicture::Label label{ToPixelsX(call.x1) - left, ToPixelsY(call.y1) - top, call.textLength, {}};
+                const std::string_view text(call.text, call.textLength);
+                if (label.x - textReach >= window.width || label.y - textReach >= window.height ||
+                    label.x + TextPixels(text) + textReach < 0 || label.y + textHeight_ + textReach < 0) {
+                    break;
+                }
+                std::memcpy(label.text, call.text, call.textLength);
+                picture.labels.push_back(label);
+                break;
+            }
+        }
+    }
+    for (const LineControl& mark : marks) {
+        if (mark.visible) {
+            const FacePicture::Line drawn = line(mark.x1, mark.y1, mark.x2, mark.y2, 1);
+            if (!LineOutside(drawn, window.width, window.height)) {
+                picture.marks.push_back(drawn);
+            }
+        }
+    }
 }
 
 void RecordingCanvas::SetMetrics(Single twipsPerPixelX,

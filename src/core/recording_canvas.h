@@ -6,13 +6,35 @@
 #include <string_view>
 #include <vector>
 
+#include "core/forms.h"
 #include "core/platform.h"
+#include "core/window_shape.h"
 
 namespace ortelo {
 
 // The pixel a coordinate in twips falls on, the nearest halves away from zero; far beyond the screen, a bound
 // the native drawing calls still draw right.
 int FacePixel(Single twips, Single twipsPerPixel);
+
+// The face as the ruler window shows it, in pixels from the window's top-left corner: what a backend draws, and
+// what tells a window that only moved from one whose face changed.
+struct FacePicture {
+    struct Line {
+        int x1, y1, x2, y2;
+        int pen;  // 1 or 2 pixels wide
+    };
+    struct Label {
+        int x, y;  // its top-left corner
+        unsigned char length;
+        char text[24];
+    };
+    std::vector<Line> lines;
+    std::vector<Label> labels;
+    std::vector<Line> marks;  // over the face, in their own colour
+};
+
+// Every line, label and mark in the same place on the window.
+bool SameFace(const FacePicture& a, const FacePicture& b);
 
 class RecordingCanvas : public Canvas {
   public:
@@ -30,6 +52,9 @@ class RecordingCanvas : public Canvas {
     void Print(Single x, Single y, std::string_view text) override;
     Single TextWidth(std::string_view text) override;
     Single TextHeight(std::string_view text) override;
+
+    // The record and the visible marks on that window, without what lies wholly outside it.
+    void Picture(const WindowShape& window, const std::vector<LineControl>& marks, FacePicture& picture) const;
 
   protected:
     RecordingCanvas();

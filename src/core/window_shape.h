@@ -1,6 +1,6 @@
 #pragma once
-// The ruler's shape on its window, which covers every monitor from the top-left corner of the box that bounds
-// them, while the core counts from the primary monitor's.
+// The ruler's window: the box that bounds the ruler's shape, placed among the monitors, while the core counts
+// from the primary monitor's top-left corner across a surface that covers every monitor.
 
 #include "core/platform.h"
 
@@ -9,17 +9,8 @@ namespace ortelo {
 // Pixels a 2-pixel outline can stand beyond the shape's corners.
 constexpr Long kOutlineReach = 2;
 
-struct WindowShape {
-    PointL corners[4];  // pixels from the window's top-left corner
-    // The corners' box with the outline's reach: the face shows nowhere else. Right and bottom are the last
-    // column and row in it.
-    Long left = 0;
-    Long top = 0;
-    Long right = 0;
-    Long bottom = 0;
-};
-
-// The window in pixels: it covers every monitor, from the top-left corner of the box that bounds them.
+// The surface the core draws on, in pixels: it covers every monitor, from the top-left corner of the box that
+// bounds them.
 struct WindowCover {
     PointL origin;  // from the primary monitor's top-left corner
     Long width = 0;
@@ -28,9 +19,21 @@ struct WindowCover {
 
 WindowCover CoverOf(const ScreenRect& bounds, Single twipsPerPixelX, Single twipsPerPixelY);
 
-// The corners, in pixels from the primary monitor's top-left corner, on a window whose top-left corner lies
-// at the origin, left of and above the primary's or on it. A corner far off in a huge ruler stays far off
-// instead of wrapping round.
-WindowShape ShapeOnWindow(const PointL (&corners)[4], PointL origin);
+// The ruler window: the corners' box with the outline's reach, cut to the cover, so that a huge or far ruler
+// costs no more than the monitors can show. It is never empty: a ruler that lies off the cover gets one pixel
+// at the cover's nearest edge, and the shape of the ruler, which lies outside it, shows nothing there.
+struct WindowShape {
+    PointL origin;      // the window's top-left corner, in pixels from the primary monitor's
+    Long width = 1;
+    Long height = 1;
+    PointL corners[4];  // pixels from the window's top-left corner
+};
+
+// The window of the ruler whose corners lie there, in pixels from the primary monitor's top-left corner. A
+// corner far off in a huge ruler stays far off instead of wrapping round.
+WindowShape ShapeOnWindow(const PointL (&corners)[4], const WindowCover& cover);
+
+// The same window size and the same shape on it: a window that only moved.
+bool SameShape(const WindowShape& a, const WindowShape& b);
 
 }  // namespace ortelo

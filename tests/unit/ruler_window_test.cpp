@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+
+#include "core/recording_canvas.h"
+#include "core/window_shape.h"
+#include "started_ruler.h"
+
+namespace ortelo {
+namespace {
+
+// The fake's monitor, 1920 x 1080 pixels from the primary's top-left corner.
+constexpr WindowCover kCover{{0, 0}, 1920, 1080};
+
+struct ShapeCase {
+    const char* name;
+    PointL corners[4];
+    WindowCover cover;
+    PointL origin;
+    Long width;
+    Long height;
+};
+
+TEST(RulerWindowShapeTest, BoundsTheCornersWithTheOutlineCutToTheMonitors) {
+    const ShapeCase cases[] = {
+        {"level", {{771, 502}, {1149, 502}, {1149, 578}, {771, 578}}, kCover, {769, 500}, 383, 81},
+        {"turned", {{100, 500}, {300, 300}, {350, 350}, {150, 550}}, kCover, {98, 298}, 255, 255},
+        {"off the left", {{-50, 10}, {30, 10}, {30, 20}, {-50, 20}}, kCover, {0, 8}, 33, 15},
+        {"on the last column", {{1919, 10}, {1925, 10}, {1925, 20}, {1919, 20}}, kCover, {1917, 8}, 3, 15},
+        {"past the right", {{5000, 10}, {6000, 10}, {6000, 20}, {5000, 20}}, kCover, {1919, 8}, 1, 15},
+        {"above the top", {{10, -900}, {20, -900}, {20, -800}, {10, -800}}, kCover, {8, 0}, 15, 1},
+        {"longer than the monitors",
+         {{INT_MIN, 10}, {INT_MAX, 10}, {INT_MAX, 20}, {INT_MIN, 20}},
+         kCover,
+         {0, 8},
+         1920,
+         15},
+        {"a monitor left of the primary",
+         {{-1000, 10}, {-900, 10}, {-900, 20}, {-1000, 20}},
+         {{-1920, 0}, 3840, 1080},
+         {-1002, 8},
+         105,
+         15},
+    };
+    for (const ShapeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WindowShape shape = ShapeOnWindow(c.corners, c.cover);
+        EXPECT_EQ(shape.origin.x, c.origin.x);
+        EXPECT_EQ(shape.origin.y, c.origin.y);
+        EXPECT_EQ(shape.width, c.width);
+        EXPECT_EQ(shape.height, c.height);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(static_cast<long long>(shape.corners[i].x), static_cast<long long>(c.corners[i].x) - c.origin.x);
+            EXPECT_EQ(static_cast<long long>(shape.corners[i].y), static_cast<long long>(c.corners[i].y) - c.origin.y);
+        }
+    }
+}
+
+// Replays the fake's record of the face into a recording canvas with the fake's metrics, as a backend's canvas
+// records it.
+class FacePictures : public RecordingCanvas {
+  public:
+    FacePictures() {
+        constexpr int kDigit = static_cast<int>(FakeCanvas::kCharWidth / 15);
+        SetMetrics(15, 15, {kDigit, kDigit, kDigit, kDigit, kDigit, kDigit, kDigit, kDigit, kDigit, kDigit},
+                   static_cast<int>(FakeCanvas::kTextHeight / 15));
+    }
+
+    struct Shown {
+        WindowShape window;
+        FacePicture face;
+    };
+
+    Shown Of(StartedRuler& r) {
+        Clear();
+        for (const DrawCall& call : r.platform.canvas.calls) {
+            switch (call.kind) {
+                case DrawCall::Clear:
+                    Clear();
+                    break;
+                case DrawCall::PenWidth:
+                    SetPenWidth(call.penWidth);
+                    break;
+                case DrawCall::Line:
+                    Line(call.x1, call.y1, call.x2, call.y2);
+                    break;
+                case DrawCall::Print:
+                    Print(call.x1, call.y1, call.text);
+                    break;
+            }
+        }
+        const auto& corners = r.platform.shape;
+        Shown shown;
+        shown.window = ShapeOnWindow({corners[0], corners[1], corners[2], corners[3]}, kCover);
+        Picture(shown.window, r.program.MarkLines(), shown.face);
+        return shown;
+    }
+
+  private:
+    int MeasuredPixels(std::string_view text) const override {
+        return static_cast<int>(text.size() * FakeCanvas::kCharWidth / 15);
+    }
+};
+
+TEST(RulerWindowMoveTest, AMoveByWholePixelsOnlyMovesTheWindowAndShowsWhatAFreshLayoutShows) {
+    FacePictures pictures;
+    RulerAt r(3000, 4000, 0);
+    const FacePictures::Shown before = pictures.Of(r);
+    r.ruler.Form_MouseDown(1, 0, 3500, 4500);
+    r.ruler.Form_MouseMove(1, 0, 3500 + 37 * 15, 4500 - 11 * 15);
+    const FacePictures::Shown after = pictures.Of(r);
+    EXPECT_TRUE(SameShape(before.window, after.window));
+    EXPECT_TRUE(SameFace(before.face, after.face));
+    EXPECT_EQ(after.window.origin.x, before.window.origin.x + 37);
+    EXPECT_EQ(after.window.origin.y, before.window.origin.y - 11);
+    EXPECT_FALSE(after.face.lines.empty());
+    EXPECT_FALSE(after.face.labels.empty());
+
+    RulerAt fresh(3000 + 37 * 15, 4000 - 11 * 15, 0);
+    const FacePictures::Shown laidOut = pictures.Of(fresh);
+    EXPECT_TRUE(SameShape(laidOut.window, after.window));
+    EXPECT_TRUE(SameFace(laidOut.face, after.face));
+    EXPECT_EQ(laidOut.window.origin.x, after.window.origin.x);
+    EXPECT_EQ(laidOut.window.origin.y, after.window.origin.y);
+}
+
+TEST(RulerWindowMoveTest, WhatChangesTheFaceOrTheShapeIsNoMove) {
+    struct Change {
+        const char* name;
+        std::function<void(RulerAt&)> apply;
+        bool sameShape;
+    };
+    const Change changes[] = {
+        {"a turn", [](RulerAt& r) { r.m.RulerAngle = 10; }, false},
+        {"a longer ruler", [](RulerAt& r) { r.m.RulerLength = ToSingle(r.m.RulerLength + 150.0); }, false},
+        {"a finer scale", [](RulerAt& r) { r.m.ScalePercent = 50; }, true},
+        {"a mark",
+         [](RulerAt& r) {
+             r.ruler.Form_KeyDown(kKeyShift, 1);
+             r.ruler.Form_MouseMove(0, 1, 4000, 4300);
+             r.ruler.Form_MouseDown(1, 1, 4000, 4300);
+             r.ruler.Form_MouseUp(1, 1, 4000, 4300);
+             r.ruler.Form_KeyUp(kKeyShift, 0);
+         },
+         true},
+        {"a move off the monitor's left", [](RulerAt& r) { r.m.VertexX = -1500; }, false},
+    };
+    FacePictures pictures;
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        RulerAt r(3000, 4000, 0);
+        const FacePictures::Shown before = pictures.Of(r);
+        change.apply(r);
+        r.Layout();
+        const FacePictures::Shown after = pictures.Of(r);
+        EXPECT_EQ(SameShape(before.window, after.window), change.sameShape);
+        EXPECT_FALSE(SameFace(before.face, after.face));
+    }
+}
+
+TEST(RulerWindowMoveTest, LeavesOutWhatLiesWhollyOutsideTheWindow) {
+    FacePictures pictures;
+    RulerAt r(-1500, 4000, 0);  // its first centimetres lie off the monitor
+    const FacePictures::Shown shown = pictures.Of(r);
+    ASSERT_FALSE(shown.face.labels.empty());
+    for (const FacePicture::Label& label : shown.face.labels) {
+        const int textPixels = label.length * static_cast<int>(FakeCanvas::kCharWidth / 15);
+        const int textReach = static_cast<int>(FakeCanvas::kTextHeight / 15);
+        EXPECT_GE(label.x + textPixels + textReach, 0);
+    }
+    for (const FacePicture::Line& line : shown.face.lines) {
+        EXPECT_FALSE(line.x1 < -kOutlineReach && line.x2 < -kOutlineReach);
+    }
+    RulerAt onTheMonitor(3000, 4000, 0);
+    EXPECT_LT(shown.face.labels.size(), pictures.Of(onTheMonitor).face.labels.size());
+}
+
+}  // namespace
+}  // namespace ortelo
