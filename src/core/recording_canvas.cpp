@@ -24,19 +24,6 @@ int FacePixel(Single twips, Single twipsPerPixel) {
 
 namespace {
 
-bool SameLine(const FacePicture::Line& a, const FacePicture::Line& b) {
-    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.pen == b.pen;
-}
-
-bool SameLabel(const FacePicture::Label& a, const FacePicture::Label& b) {
-    return a.x == b.x && a.y == b.y && a.length == b.length && std::memcmp(a.text, b.text, a.length) == 0;
-}
-
-template <typename Item, typename Same>
-bool SameItems(const std::vector<Item>& a, const std::vector<Item>& b, Same same) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
-}
-
 // Both ends beyond one edge of the window, by more than a pen can reach.
 bool LineOutside(const FacePicture::Line& line, int width, int height) {
     constexpr int kReach = kOutlineReach;
@@ -46,11 +33,6 @@ bool LineOutside(const FacePicture::Line& line, int width, int height) {
 }
 
 }  // namespace
-
-bool SameFace(const FacePicture& a, const FacePicture& b) {
-    return SameItems(a.lines, b.lines, SameLine) && SameItems(a.labels, b.labels, SameLabel) &&
-           SameItems(a.marks, b.marks, SameLine);
-}
 
 RecordingCanvas::RecordingCanvas() {
     calls_.reserve(4096);
@@ -83,6 +65,7 @@ void RecordingCanvas::Picture(const WindowShape& window,
     picture.lines.clear();
     picture.labels.clear();
     picture.marks.clear();
+    linesOnce_.Clear();
     const int left = window.origin.x;
     const int top = window.origin.y;
     const auto line = [&](Single x1, Single y1, Single x2, Single y2, int pen) {
@@ -100,7 +83,7 @@ void RecordingCanvas::Picture(const WindowShape& window,
             case Call::Line: {
                 const FacePicture::Line drawn = line(call.x1, call.y1, call.x2, call.y2, pen);
                 if (!LineOutside(drawn, window.width, window.height)) {
-                    picture.lines.push_back(drawn);
+                    linesOnce_.Add(picture.lines, drawn);
                 }
                 break;
             }

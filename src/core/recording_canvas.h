@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/face_picture.h"
 #include "core/forms.h"
 #include "core/platform.h"
 #include "core/window_shape.h"
@@ -15,26 +16,6 @@ namespace ortelo {
 // The pixel a coordinate in twips falls on, the nearest halves away from zero; far beyond the screen, a bound
 // the native drawing calls still draw right.
 int FacePixel(Single twips, Single twipsPerPixel);
-
-// The face as the ruler window shows it, in pixels from the window's top-left corner: what a backend draws, and
-// what tells a window that only moved from one whose face changed.
-struct FacePicture {
-    struct Line {
-        int x1, y1, x2, y2;
-        int pen;  // 1 or 2 pixels wide
-    };
-    struct Label {
-        int x, y;  // its top-left corner
-        unsigned char length;
-        char text[24];
-    };
-    std::vector<Line> lines;
-    std::vector<Label> labels;
-    std::vector<Line> marks;  // over the face, in their own colour
-};
-
-// Every line, label and mark in the same place on the window.
-bool SameFace(const FacePicture& a, const FacePicture& b);
 
 class RecordingCanvas : public Canvas {
   public:
@@ -75,6 +56,7 @@ class RecordingCanvas : public Canvas {
 
   private:
     std::vector<Call> calls_;
+    mutable LinesOnce linesOnce_;
     Single twipsPerPixelX_ = 15;
     Single twipsPerPixelY_ = 15;
     std::array<int, 10> digitWidths_{};

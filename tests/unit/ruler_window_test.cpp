@@ -176,5 +176,28 @@ TEST(RulerWindowMoveTest, LeavesOutWhatLiesWhollyOutsideTheWindow) {
     EXPECT_LT(shown.face.labels.size(), pictures.Of(onTheMonitor).face.labels.size());
 }
 
+TEST(FacePictureTest, KeepsEachLineOnceToldApartByPenAndEnds) {
+    LinesOnce once;
+    std::vector<FacePicture::Line> lines;
+    const FacePicture::Line tick{5, 0, 5, 9, 1};
+    const FacePicture::Line kept[] = {tick, {5, 9, 5, 0, 1}, {5, 0, 5, 9, 2}, {6, 0, 6, 9, 1}};
+    // Enough lines past the first slots that the set grows while it holds them.
+    for (int round = 0; round < 3; ++round) {
+        for (int x = 0; x < 3000; ++x) {
+            once.Add(lines, {x, 100, x, 110, 1});
+        }
+        for (const FacePicture::Line& line : kept) {
+            once.Add(lines, line);
+        }
+    }
+    ASSERT_EQ(lines.size(), 3004u);
+    EXPECT_TRUE(SameFace({{kept[0], kept[1], kept[2], kept[3]}, {}, {}},
+                         {{lines.end() - 4, lines.end()}, {}, {}}));
+    once.Clear();
+    lines.clear();
+    once.Add(lines, tick);
+    EXPECT_EQ(lines.size(), 1u);  // a cleared set forgets what the last face held
+}
+
 }  // namespace
 }  // namespace ortelo
