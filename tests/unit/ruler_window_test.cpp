@@ -191,8 +191,7 @@ TEST(FacePictureTest, KeepsEachLineOnceToldApartByPenAndEnds) {
         }
     }
     ASSERT_EQ(lines.size(), 3004u);
-    EXPECT_TRUE(SameFace({{kept[0], kept[1], kept[2], kept[3]}, {}, {}},
-                         {{lines.end() - 4, lines.end()}, {}, {}}));
+    EXPECT_TRUE(SameFace({{kept[0], kept[1], kept[2], kept[3]}, {}, {}}, {{lines.end() - 4, lines.end()}, {}, {}}));
     once.Clear();
     lines.clear();
     once.Add(lines, tick);

@@ -15,7 +15,7 @@ namespace {
 
 const QColor kMarkColour(255, 0, 0);
 constexpr double kLabelPoints = 8;
-constexpr std::size_t kLabelsKept = 1024;
+constexpr std::size_t kLabelsKept = 1024;  // beyond those of the face
 
 }  // namespace
 
@@ -40,55 +40,52 @@ int QtCanvas::MeasuredPixels(std::string_view text) const {
     return QFontMetrics(font_).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-const QStaticText& QtCanvas::Label(const Call& call) const {
-    const std::string text(call.text, call.textLength);
+const QStaticText& QtCanvas::Label(const FacePicture::Label& label) const {
+    const std::string text(label.text, label.length);
     auto found = labels_.find(text);
     if (found == labels_.end()) {
-        // A scale's labels are few; a cache grown past any scale's is from units and lengths gone by.
-        if (labels_.size() >= kLabelsKept) {
-            labels_.clear();
-        }
-        QStaticText label(QString::fromStdString(text));
-        label.setTextFormat(Qt::PlainText);
-        label.prepare(QTransform(), font_);
-        found = labels_.emplace(text, std::move(label)).first;
+        QStaticText laidOut(QString::fromStdString(text));
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), font_);
+        found = labels_.emplace(text, std::move(laidOut)).first;
     }
     return found->second;
 }
 
-void QtCanvas::Paint(QPainter& painter, const QRect& area, const std::vector<LineControl>& marks) const {
-    if (area.isEmpty()) {
-        return;
+void QtCanvas::DrawLines(QPainter& painter, const std::vector<FacePicture::Line>& lines, int pen) const {
+    batch_.clear();
+    for (const FacePicture::Line& line : lines) {
+        if (line.pen == pen) {
+            batch_.emplace_back(line.x1, line.y1, line.x2, line.y2);
+        }
+    }
+    if (!batch_.empty()) {
+        painter.drawLines(batch_.data(), static_cast<int>(batch_.size()));
+    }
+}
+
+void QtCanvas::Paint(QPainter& painter, const FacePicture& face, QSize size) const {
+    // Every label of the face stays laid out, however many it has; those of faces gone by go once they
+    // outnumber it.
+    if (labels_.size() > 2 * face.labels.size() + kLabelsKept) {
+        labels_.clear();
     }
     const QPalette palette = QGuiApplication::palette();
     const QColor ink = palette.color(QPalette::WindowText);
-    painter.fillRect(area, palette.color(QPalette::Window));
-    painter.setClipRect(area);
+    painter.fillRect(QRect(QPoint(0, 0), size), palette.color(QPalette::Window));
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setFont(font_);
-    // Flat ends: a tick ends where the core says, as a plain pen of 1 or 2 pixels draws it.
-    QPen pen(ink, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-    painter.setPen(pen);
-    for (const Call& call : Calls()) {
-        switch (call.kind) {
-            case Call::PenWidth:
-                pen.setWidth(call.pen >= 2 ? 2 : 1);
-                painter.setPen(pen);
-                break;
-            case Call::Line:
-                painter.drawLine(ToPixelsX(call.x1), ToPixelsY(call.y1), ToPixelsX(call.x2), ToPixelsY(call.y2));
-                break;
-            case Call::Print:
-                painter.drawStaticText(ToPixelsX(call.x1), ToPixelsY(call.y1), Label(call));
-                break;
-        }
+    // Flat ends: a tick ends where the core says, as a plain pen of 1 or 2 pixels draws it. The face has one
+    // colour, so the order of its lines and labels changes no pixel.
+    for (int width = 1; width <= 2; ++width) {
+        painter.setPen(QPen(ink, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        DrawLines(painter, face.lines, width);
+    }
+    for (const FacePicture::Label& label : face.labels) {
+        painter.drawStaticText(label.x, label.y, Label(label));
     }
     painter.setPen(QPen(kMarkColour, 1));
-    for (const LineControl& mark : marks) {
-        if (mark.visible) {
-            painter.drawLine(ToPixelsX(mark.x1), ToPixelsY(mark.y1), ToPixelsX(mark.x2), ToPixelsY(mark.y2));
-        }
-    }
+    DrawLines(painter, face.marks, 1);
 }
 
 }  // namespace ortelo::qt

@@ -1,12 +1,12 @@
 #pragma once
-// The ruler's face as a list of drawing calls in twips. Drawing records; a paint replays the record onto the
-// window's back buffer, which Qt then shows at once, so nothing flickers and a move that both reshapes and
-// redraws the window paints it only once.
+// The ruler's face as a list of drawing calls in twips. Drawing records; the window draws the record's picture
+// once into an image of its size when the face changes, and every paint copies that image.
 
 #include <QColor>
 #include <QFont>
+#include <QLine>
 #include <QPainter>
-#include <QRect>
+#include <QSize>
 #include <QStaticText>
 
 #include <string>
@@ -27,15 +27,17 @@ class QtCanvas : public RecordingCanvas {
     // A new pixel size or font: the label metrics are measured again.
     void SetScale(Single twipsPerPixelX, Single twipsPerPixelY, const QFont& font);
 
-    // Paints the record, and the visible mark lines over it, into the part `area` (pixels) of the window.
-    void Paint(QPainter& painter, const QRect& area, const std::vector<LineControl>& marks) const;
+    // Paints the picture, the marks over the face, on the window's background from its top-left corner.
+    void Paint(QPainter& painter, const FacePicture& face, QSize size) const;
 
   private:
     int MeasuredPixels(std::string_view text) const override;
-    // The label's text laid out once for the font, for every later paint: a move paints every label again.
-    const QStaticText& Label(const Call& call) const;
+    // The label's text laid out once for the font, for every later face: a new face draws every label again.
+    const QStaticText& Label(const FacePicture::Label& label) const;
+    void DrawLines(QPainter& painter, const std::vector<FacePicture::Line>& lines, int pen) const;
 
     mutable std::unordered_map<std::string, QStaticText> labels_;
+    mutable std::vector<QLine> batch_;
     QFont font_;
 };
 

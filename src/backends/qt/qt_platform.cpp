@@ -7,11 +7,11 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPolygon>
-#include <QRegion>
 #include <QScreen>
 #include <QSystemTrayIcon>
+
+#include <algorithm>
+#include <iterator>
 
 #include "app/program.h"
 #include "backends/qt/about_window.h"
@@ -101,9 +101,11 @@ void QtPlatform::ReadScreenScale() {
     if (screens_.monitors.empty()) {
         screens_ = Platform::Screens();
     }
-    const WindowCover cover = CoverOf(screens_.bounds, twipsPerPixelX_, twipsPerPixelY_);
-    origin_ = {cover.origin.x, cover.origin.y};
-    coverage_ = {cover.width, cover.height};
+    cover_ = CoverOf(screens_.bounds, twipsPerPixelX_, twipsPerPixelY_);
+    rulerDue_ = true;
+    if (ruler_ != nullptr) {
+        ruler()->ForgetFace();  // drawn in the old pixel size's font
+    }
 }
 
 QFont QtPlatform::UiFont(double points, bool bold, bool underline) const {
@@ -178,27 +180,8 @@ void QtPlatform::SetTopmost(FormId form) {
 }
 
 void QtPlatform::SetRulerShape(const PointL (&corners)[4]) {
-    const WindowShape shape = ShapeOnWindow(corners, {origin_.x(), origin_.y()});
-    QPolygon polygon(4);
-    for (int i = 0; i < 4; ++i) {
-        polygon.setPoint(i, shape.corners[i].x, shape.corners[i].y);
-    }
-    QRegion region(polygon, Qt::OddEvenFill);
-    // A flat polygon cuts the window to nothing, as on Windows; an empty mask would instead show all of it.
-    if (region.isEmpty()) {
-        region = QRegion(-1, -1, 1, 1);
-    }
-    ruler_->setMask(region);
-    // Only the part of the face inside the window can show: paint no more than that.
-    shapeBounds_ = QRect(QPoint(shape.left, shape.top), QPoint(shape.right, shape.bottom))
-                       .intersected(QRect(QPoint(0, 0), coverage_));
-    repaintDue_ = true;
-}
-
-void QtPlatform::PaintRuler(QPainter& painter, const QRect& area) const {
-    // The record counts from the primary monitor's top-left corner, the window from the box of every monitor.
-    painter.translate(-origin_);
-    canvas_.Paint(painter, area.intersected(shapeBounds_).translated(origin_), program_->MarkLines());
+    std::copy(std::begin(corners), std::end(corners), std::begin(corners_));
+    rulerDue_ = true;
 }
 
 void QtPlatform::SetFocus(FormId form, int controlId) {
@@ -215,7 +198,7 @@ QWidget* QtPlatform::ControlOf(FormId form, int controlId) const {
 
 void QtPlatform::Refresh(FormId form) {
     if (form == FormId::Ruler) {
-        repaintDue_ = true;  // the mirror after the handler repaints, once
+        rulerDue_ = true;  // the mirror after the handler repaints, once
     } else if (QWidget* window = WidgetOf(form)) {
         window->update();
     }
@@ -272,6 +255,7 @@ void QtPlatform::Dispatch(const std::function<void()>& handler) {
 bool QtPlatform::MakeWindow(FormId form) {
     if (form == FormId::Ruler && ruler_ == nullptr) {
         ruler_.reset(new RulerWindow(*this));  // closed alone, and opened again
+        rulerDue_ = true;
     } else if (form == FormId::Dialog) {
         dialog_.reset(new DialogWindow(*this));
     } else if (form == FormId::About) {
@@ -289,16 +273,18 @@ void QtPlatform::DiscardWindow(FormId form) {
 
 // The window manager's frame comes around the inner area; the boxes keep their designed size.
 void QtPlatform::PlaceWindow(FormId form, const ScreenRect& place) {
-    const QPoint at(screen_.x() + ToPixelsX(place.left), screen_.y() + ToPixelsY(place.top));
     if (form == FormId::Ruler) {
-        ruler()->Place(QRect(at, QSize(ToPixelsX(place.width), ToPixelsY(place.height))));
-    } else {
-        WidgetOf(form)->move(at);
+        rulerDue_ = true;  // the surface is the cover of the monitors, read with them; the window is the ruler's box
+        return;
     }
+    WidgetOf(form)->move(screen_.x() + ToPixelsX(place.left), screen_.y() + ToPixelsY(place.top));
 }
 
 void QtPlatform::SetWindowShown(FormId form, bool shown) {
     QWidget& window = *WidgetOf(form);
+    if (shown && form == FormId::Ruler) {
+        PresentRuler();
+    }
     if (shown) {
         KeepOffTaskbar(window);
         Unminimise(window);
@@ -338,12 +324,20 @@ void QtPlatform::SetControlEnabled(FormId form, int controlId, bool enabled) {
     ControlOf(form, controlId)->setEnabled(enabled);
 }
 
-// At once, right behind the new shape, so the two reach the screen together.
+// Once after each handler, however often it laid the ruler out.
 void QtPlatform::WindowsMirrored() {
-    if (repaintDue_ && ruler_ != nullptr && ruler_->isVisible()) {
-        ruler_->repaint(shapeBounds_);
+    PresentRuler();
+}
+
+// The ruler window takes its box, shape and face. Before it is first shown as well: a window manager may keep the
+// size a window was mapped with.
+void QtPlatform::PresentRuler() {
+    if (rulerDue_ && ruler_ != nullptr) {
+        const WindowShape shape = ShapeOnWindow(corners_, cover_);
+        canvas_.Picture(shape, program_->MarkLines(), face_);
+        ruler()->Present(shape, face_, screen_.topLeft());
     }
-    repaintDue_ = false;
+    rulerDue_ = false;
 }
 
 }  // namespace ortelo::qt

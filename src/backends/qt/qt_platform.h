@@ -18,6 +18,7 @@
 #include "backends/qt/qt_canvas.h"
 #include "core/forms.h"
 #include "core/platform.h"
+#include "core/window_shape.h"
 
 class QSystemTrayIcon;
 class QWidget;
@@ -101,9 +102,8 @@ class QtPlatform : public Platform {
     Program& program() { return *program_; }
     Single ToTwipsX(double pixels) const { return ToSingle(pixels * twipsPerPixelX_); }
     Single ToTwipsY(double pixels) const { return ToSingle(pixels * twipsPerPixelY_); }
-    // A point of the ruler window in pixels from the primary monitor's top-left corner, which the core counts
-    // from.
-    QPoint FromRulerWindow(QPoint at) const { return at + origin_; }
+    // A point of the screen in pixels from the primary monitor's top-left corner, which the core counts from.
+    QPoint FromScreen(QPoint global) const { return global - screen_.topLeft(); }
     int ToPixelsX(double twips) const;
     int ToPixelsY(double twips) const;
     const QCursor& RotateCursor() const { return rotateCursor_; }
@@ -112,8 +112,7 @@ class QtPlatform : public Platform {
     QFont UiFont(double points, bool bold = false, bool underline = false) const;
     // A box as designed: the program's icon, the UI face at that size, the design's inner size in twips.
     void DesignBox(QWidget& box, double points, Long width, Long height) const;
-    // The ruler's face in the part `area` (pixels) of the window, where the shape lets it show.
-    void PaintRuler(QPainter& painter, const QRect& area) const;
+    const QtCanvas& canvas() const { return canvas_; }
     // The monitors, their sizes or the pixel size changed.
     void ReadScreenScale();
 
@@ -128,6 +127,7 @@ class QtPlatform : public Platform {
     QWidget* ControlOf(FormId form, int controlId) const;
     // The program's own file as the core names it: its folder, "\", the base name in capitals, ".EXE".
     std::string OwnFileAsNamed();
+    void PresentRuler();
     // Tells the core when the notification area the icon is in goes away.
     void WatchTrayHost();
 
@@ -146,13 +146,13 @@ class QtPlatform : public Platform {
     Single twipsPerPixelY_ = 15;
     QRect screen_;           // the primary screen, in pixels
     VirtualScreen screens_;  // read with the scale, and again when the monitors change
-    // The ruler window's top-left corner and size in pixels: it covers every monitor, and the core counts from
-    // the primary's top-left corner.
-    QPoint origin_;
-    QSize coverage_;
+    // What the core draws on covers every monitor and counts from the primary's top-left corner; the ruler
+    // window is the box of the ruler on it.
+    WindowCover cover_;
+    PointL corners_[4];  // the ruler's, in pixels from the primary monitor's top-left corner
     QtCanvas canvas_;
-    QRect shapeBounds_;
-    bool repaintDue_ = false;
+    FacePicture face_;  // the next face, drawn from the record when the ruler window takes it
+    bool rulerDue_ = false;
     bool quitting_ = false;
 };
 

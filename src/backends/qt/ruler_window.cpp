@@ -7,6 +7,8 @@
 #include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPolygon>
+#include <QRegion>
 #include <QShowEvent>
 
 #include "app/program.h"
@@ -19,7 +21,7 @@ RulerWindow::RulerWindow(QtPlatform& platform)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint), platform_(platform) {
     setWindowTitle(QStringLiteral("Form1"));
     setWindowIcon(platform.Icon());
-    // The paint fills what can show itself; the system need not clear the screen-sized window first.
+    // The paint copies the whole face; the system need not clear the window first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     // Moves without a button matter too: the pointer shape and a mark being placed follow them.
@@ -29,7 +31,44 @@ RulerWindow::RulerWindow(QtPlatform& platform)
 
 void RulerWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    platform_.PaintRuler(painter, event->rect());
+    painter.drawImage(event->rect(), image_, event->rect());
+}
+
+void RulerWindow::Present(const WindowShape& shape, FacePicture& face, QPoint primary) {
+    const QRect place(primary + QPoint(shape.origin.x, shape.origin.y), QSize(shape.width, shape.height));
+    const bool sameShape = drawn_ && SameShape(shape, shape_);
+    if (sameShape && SameFace(face, face_)) {
+        if (place.topLeft() != place_.topLeft()) {
+            Place(place);
+        }
+        return;
+    }
+    Place(place);
+    if (!sameShape) {
+        QPolygon polygon(4);
+        for (int i = 0; i < 4; ++i) {
+            polygon.setPoint(i, shape.corners[i].x, shape.corners[i].y);
+        }
+        QRegion region(polygon, Qt::OddEvenFill);
+        // A flat polygon cuts the window to nothing, as on Windows; an empty mask would instead show all of it.
+        if (region.isEmpty()) {
+            region = QRegion(-1, -1, 1, 1);
+        }
+        setMask(region);
+    }
+    shape_ = shape;
+    std::swap(face_, face);
+    if (image_.size() != place.size()) {
+        image_ = QImage(place.size(), QImage::Format_RGB32);
+    }
+    {
+        QPainter painter(&image_);
+        platform_.canvas().Paint(painter, face_, image_.size());
+    }
+    drawn_ = true;
+    if (isVisible()) {
+        repaint();  // at once, with the new shape, so the two reach the screen together
+    }
 }
 
 void RulerWindow::mousePressEvent(QMouseEvent* event) {
@@ -50,7 +89,8 @@ void RulerWindow::mouseMoveEvent(QMouseEvent* event) {
 
 void RulerWindow::OnPointer(Action action, QMouseEvent* event) {
     Program& program = platform_.program();
-    const QPoint at = platform_.FromRulerWindow(event->position().toPoint());
+    // From the screen, not the window: the window may have moved since the event was made.
+    const QPoint at = platform_.FromScreen(event->globalPosition().toPoint());
     const Single x = platform_.ToTwipsX(at.x());
     const Single y = platform_.ToTwipsY(at.y());
     const Integer shift = ShiftOf(event->modifiers());
@@ -133,16 +173,18 @@ void RulerWindow::OnKey(bool down, QKeyEvent* event) {
         platform_.Dispatch([&] { program.KeyUp(keyCode, shift); });
     }
     if (platform_.ruler() == this) {
-        UpdateCursor(
-            platform_.FromRulerWindow(mapFromGlobal(QCursor::pos())));  // R may have switched the mode's pointer
+        UpdateCursor(platform_.FromScreen(QCursor::pos()));  // R may have switched the mode's pointer
     }
 }
 
-// A close from the window manager is the ruler's close request: only this window closes.
 void RulerWindow::Place(const QRect& place) {
     place_ = place;
     placedAgain_ = false;
-    setGeometry(place);
+    if (size() != place.size()) {
+        setGeometry(place);
+    } else {
+        move(place.topLeft());
+    }
 }
 
 void RulerWindow::showEvent(QShowEvent* event) {
@@ -161,6 +203,7 @@ void RulerWindow::moveEvent(QMoveEvent* event) {
     }
 }
 
+// A close from the window manager is the ruler's close request: only this window closes.
 void RulerWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     platform_.Dispatch([this] { platform_.program().CloseRequested(FormId::Ruler); });

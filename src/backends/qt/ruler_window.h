@@ -1,9 +1,13 @@
 #pragma once
-// The ruler window: a frameless tool window over the primary screen, cut to the ruler by its mask. Its
-// face comes from the canvas record; pointer and keys become the core's events.
+// The ruler window: a frameless tool window the size of the box round the ruler, cut to the ruler by its mask.
+// Its face is drawn from the canvas record once into an image when it changes; pointer and keys become the
+// core's events.
 
+#include <QImage>
 #include <QWidget>
 
+#include "core/face_picture.h"
+#include "core/window_shape.h"
 #include "ruler/form3.h"
 
 namespace ortelo::qt {
@@ -16,8 +20,12 @@ class RulerWindow final : public QWidget {
 
     // Shows the pointer shape the core asks for at that point, in pixels from the primary monitor's top-left.
     void UpdateCursor(QPoint at);
-    // The window covers the screens from there.
-    void Place(const QRect& place);
+    // Takes the ruler's box, shape and face, the box in pixels from the primary monitor's top-left corner,
+    // which lies at `primary` on the screen; the face it is given is left with the one it showed. A window whose
+    // shape and face are as they were only moves: the window system carries its pixels.
+    void Present(const WindowShape& shape, FacePicture& face, QPoint primary);
+    // The next face is drawn whatever it is.
+    void ForgetFace() { drawn_ = false; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,11 +43,16 @@ class RulerWindow final : public QWidget {
     enum class Action { Down, Up, DoubleClick, Move };
     void OnPointer(Action action, QMouseEvent* event);
     void OnKey(bool down, QKeyEvent* event);
+    void Place(const QRect& place);
 
     QtPlatform& platform_;
     Cursor shown_ = Cursor::Default;
     QRect place_;
     bool placedAgain_ = false;  // since it was last placed or shown
+    bool drawn_ = false;        // the image holds the face of shape_ and face_
+    WindowShape shape_;
+    FacePicture face_;
+    QImage image_;
 };
 
 }  // namespace ortelo::qt

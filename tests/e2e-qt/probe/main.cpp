@@ -1,10 +1,10 @@
 // x11_probe: looks at the real ortelo on an X server from outside.
 //
 //   x11_probe shape WINDOW                      the window's X shape: rectangles, bounding box, area
-//   x11_probe expect WINDOW [OPTIONS] STEP...   the X shape is exactly the polygon the core gives for the
-//                                               same start and input (replay.h), and the window shows
-//                                               inside it, pixel for pixel, the face the program's canvas
-//                                               paints for that state
+//   x11_probe expect WINDOW [OPTIONS] STEP...   the window is the box of the ruler the core gives for the
+//                                               same start and input (replay.h), its X shape exactly the
+//                                               ruler's polygon, and it shows inside it, pixel for pixel,
+//                                               the face the program's canvas paints for that state
 //     --arg TEXT    the command line after the program's name
 //     --tpp N       twips per pixel (15)
 //
@@ -18,6 +18,7 @@
 #include <QRegion>
 
 #include "backends/qt/display_platform.h"
+#include "core/window_shape.h"
 #include "tests/e2e-qt/probe/replay.h"
 
 #include <X11/Xlib.h>
@@ -68,7 +69,7 @@ constexpr long long kPixelsAllowedToDiffer = 4;
 
 // The face the window shows inside its shape, pixel for pixel, against the one the program's own canvas paints
 // for the replayed state: a tick, an outline or a label a pixel off, or a mark missing, is a difference.
-int CheckFace(Display* display, Window window, const Replay& replay, const QRegion& shape) {
+int CheckFace(Display* display, Window window, Replay& replay, const ortelo::WindowShape& box, const QRegion& shape) {
     XWindowAttributes attributes;
     XGetWindowAttributes(display, window, &attributes);
     XImage* shown = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
@@ -79,8 +80,10 @@ int CheckFace(Display* display, Window window, const Replay& replay, const QRegi
     }
     QImage painted(attributes.width, attributes.height, QImage::Format_RGB32);
     {
+        ortelo::FacePicture face;
+        replay.platform.face.Picture(box, replay.program.MarkLines(), face);
         QPainter painter(&painted);
-        replay.platform.face.Paint(painter, shape.boundingRect(), replay.program.MarkLines());
+        replay.platform.face.Paint(painter, face, painted.size());
     }
     long long compared = 0;
     long long differing = 0;
@@ -128,18 +131,35 @@ int Expect(Display* display, Window window, int argc, char** argv) {
             steps.push_back(option);
         }
     }
-    XWindowAttributes attributes;
-    XGetWindowAttributes(display, window, &attributes);
-    Replay replay(attributes.width, attributes.height, static_cast<ortelo::Single>(tpp), commandLine);
+    // The primary monitor is the X screen, from its top-left corner.
+    const int screen = DefaultScreen(display);
+    Replay replay(DisplayWidth(display, screen), DisplayHeight(display, screen), static_cast<ortelo::Single>(tpp),
+                  commandLine);
     for (const std::string& step : steps) {
         if (!replay.Run(step)) {
             std::fprintf(stderr, "x11_probe: cannot read the step %s\n", step.c_str());
             return 2;
         }
     }
+    const auto& corners = replay.platform.shape;
+    const ortelo::WindowShape box =
+        ortelo::ShapeOnWindow({corners[0], corners[1], corners[2], corners[3]},
+                              {{0, 0}, DisplayWidth(display, screen), DisplayHeight(display, screen)});
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, window, &attributes);
+    int left = 0;
+    int top = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, RootWindow(display, screen), 0, 0, &left, &top, &child);
+    std::printf("window %d,%d %dx%d; the ruler's box %d,%d %dx%d\n", left, top, attributes.width, attributes.height,
+                box.origin.x, box.origin.y, box.width, box.height);
+    int status =
+        left == box.origin.x && top == box.origin.y && attributes.width == box.width && attributes.height == box.height
+            ? 0
+            : 1;
     QPolygon polygon(4);
     for (int i = 0; i < 4; ++i) {
-        polygon.setPoint(i, replay.platform.shape[i].x, replay.platform.shape[i].y);
+        polygon.setPoint(i, box.corners[i].x, box.corners[i].y);
     }
     const QRegion expected(polygon, Qt::OddEvenFill);
     const QRegion real = ShapeOf(display, window);
@@ -147,8 +167,8 @@ int Expect(Display* display, Window window, int argc, char** argv) {
     Describe("expected shape", expected);
     const long long differing = Area(real.xored(expected));
     std::printf("pixels that differ: %lld; angle %g\n", differing, static_cast<double>(replay.program.m.RulerAngle));
-    int status = differing == 0 ? 0 : 1;
-    status |= CheckFace(display, window, replay, real);
+    status |= differing == 0 ? 0 : 1;
+    status |= CheckFace(display, window, replay, box, real);
     return status;
 }
 
