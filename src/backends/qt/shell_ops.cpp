@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QSystemTrayIcon>
-#include <QTimer>
 
 #include <cstdio>
 #include <utility>
@@ -17,12 +16,11 @@
 #include "app/program.h"
 #include "backends/qt/qt_platform.h"
 #include "backends/qt/ruler_window.h"
+#include "backends/qt/tray_host_watch.h"
 
 namespace ortelo::qt {
 
 namespace {
-
-constexpr int kTrayWatchMilliseconds = 500;
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -143,18 +141,9 @@ void QtPlatform::TrayAdd(std::string_view tip) {
     tray_->show();
 }
 
-// Qt follows the tray host for its own icon but tells the program nothing when the host goes away: the program
-// asks twice a second. The watch goes with the icon.
+// The watch goes with the icon.
 void QtPlatform::WatchTrayHost() {
-    auto* watch = new QTimer(tray_.get());
-    QObject::connect(watch, &QTimer::timeout, tray_.get(),
-                     [this, there = QSystemTrayIcon::isSystemTrayAvailable()]() mutable {
-                         const bool wasThere = std::exchange(there, QSystemTrayIcon::isSystemTrayAvailable());
-                         if (wasThere && !there) {
-                             Dispatch([this] { program_->TrayLost(); });
-                         }
-                     });
-    watch->start(kTrayWatchMilliseconds);
+    new TrayHostWatch(tray_.get(), [this] { Dispatch([this] { program_->TrayLost(); }); });
 }
 
 void QtPlatform::TrayDelete() {
