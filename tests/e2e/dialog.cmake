@@ -25,3 +25,5 @@ ortelo_e2e(dialog.look_120dpi 120 dialog_look.sh 120)
 ortelo_e2e(dialog.focus 96 dialog_focus.sh)
 # The dialog minimised anyway, and every command that shows it.
 ortelo_e2e(dialog.minimised 96 minimised.sh)
+# Far values typed and pasted, and a display that shrinks under a typed one.
+ortelo_e2e(far_values 96 far_values.sh)

@@ -8,8 +8,8 @@
 //     region                         the ruler's shape: bounding box and rectangles
 //     expect-region WxH TPP ANGLE    the shape equals the start polygon on a WxH pixel screen
 //     expect-face PGM WxH TPP ANGLE  the screenshot shows the start face of that ruler
-//     and the commands of dialog_commands.h, dialog_look.h, interaction_commands.h, refusal_commands.h
-//     and shell_commands.h
+//     and the commands of dialog_commands.h, dialog_look.h, display_commands.h, interaction_commands.h,
+//     refusal_commands.h and shell_commands.h
 //
 // Exit status: 0 when the check holds, 1 when it does not, 2 for a wrong command line.
 
@@ -22,6 +22,7 @@
 
 #include "dialog_commands.h"
 #include "dialog_look.h"
+#include "display_commands.h"
 #include "face_check.h"
 #include "geometry.h"
 #include "gray_image.h"
@@ -42,8 +43,8 @@ int Usage() {
     std::cerr << "usage: e2e_driver [--desktop NAME] launch EXE [ARGUMENT] | wait-ruler SECONDS |\n"
                  "       window ruler|params | texts ID... | region | expect-region WxH TPP ANGLE |\n"
                  "       expect-face PGM WxH TPP ANGLE |\n"
-                 "       the commands of dialog_commands.h, dialog_look.h, interaction_commands.h,\n"
-                 "       refusal_commands.h and shell_commands.h\n";
+                 "       the commands of dialog_commands.h, dialog_look.h, display_commands.h,\n"
+                 "       interaction_commands.h, refusal_commands.h and shell_commands.h\n";
     return kUsage;
 }
 
@@ -184,6 +185,9 @@ int Run(int argc, wchar_t** argv) {
         return *verdict ? kPass : kFail;
     }
     if (const auto verdict = e2e::RunShellCommand(argc, argv)) {
+        return *verdict ? kPass : kFail;
+    }
+    if (const auto verdict = e2e::RunDisplayCommand(argc, argv)) {
         return *verdict ? kPass : kFail;
     }
     return Usage();
