@@ -1,6 +1,8 @@
 // The events a backend delivers, handed to the handlers of the forms they belong to.
 
 #include "app/program.h"
+
+#include "core/screen_layout.h"
 #include "dialog/form2_layout.h"
 
 namespace ortelo {
@@ -33,8 +35,13 @@ void Program::Paint() {
     form3.Form_Paint();
 }
 
+// A box left beyond a monitor that went would be out of reach of the pointer: it comes onto the nearest one.
 void Program::ScreenChanged() {
     form3.Form_ScreenChanged();
+    const VirtualScreen screens = platform.Screens();
+    for (const FormId box : {FormId::Dialog, FormId::About}) {
+        KeepOnMonitors(screens, WindowOf(box), platform.FrameOf(box));
+    }
 }
 
 void Program::TrayNotify(TrayEvent event) {

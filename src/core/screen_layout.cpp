@@ -132,4 +132,28 @@ TwipPoint VertexOnMonitor(const Monitor& monitor, TwipPoint vertex, const TwipPo
             VertexInto(vertex.y, top, bottom, monitor.place.top, Bottom(monitor))};
 }
 
+void KeepOnMonitors(const VirtualScreen& screen, WindowState& window, FrameExtent frame) {
+    if (!window.loaded) {
+        return;
+    }
+    const double width = static_cast<double>(window.width) + frame.width;
+    const double height = static_cast<double>(window.height) + frame.height;
+    const TwipPoint offsets[4] = {{0, 0}, {width, 0}, {width, height}, {0, height}};
+    const TwipPoint corner{window.left, window.top};
+    TwipPoint corners[4];
+    for (int i = 0; i < 4; ++i) {
+        corners[i] = {corner.x + offsets[i].x, corner.y + offsets[i].y};
+    }
+    if (OnSomeMonitor(screen, corners)) {
+        return;
+    }
+    const int nearest = MonitorNearest(screen, corner.x + width / 2, corner.y + height / 2);
+    if (nearest < 0) {
+        return;
+    }
+    const TwipPoint placed = VertexOnMonitor(screen.monitors[static_cast<std::size_t>(nearest)], corner, offsets);
+    window.left = ToSingle(placed.x);
+    window.top = ToSingle(placed.y);
+}
+
 }  // namespace ortelo

@@ -2,6 +2,7 @@
 // Where things lie among the monitors: the box that bounds them, the monitor under a point or nearest to it,
 // whether a ruler can still be seen, and the shift that brings one back onto a monitor.
 
+#include "core/forms.h"
 #include "core/platform.h"
 
 namespace ortelo {
@@ -26,5 +27,9 @@ bool OnSomeMonitor(const VirtualScreen& screen, const TwipPoint (&corners)[4]);
 // on which the box is larger than the monitor, where it centres the box there. The corners are given from the
 // vertex, so that neither a far vertex nor a long ruler loses a twip of the place it comes to.
 TwipPoint VertexOnMonitor(const Monitor& monitor, TwipPoint vertex, const TwipPoint (&offsets)[4]);
+
+// A loaded window, placed by its outer corner and sized by its inner area with the frame on top, that lies on no
+// monitor any more comes onto the one nearest to its middle, as little moved as that allows.
+void KeepOnMonitors(const VirtualScreen& screen, WindowState& window, FrameExtent frame);
 
 }  // namespace ortelo

@@ -87,5 +87,15 @@ expect_lines "Wine's desktop and its monitor shrink with it" driver monitors -- 
 expect_fields "the ruler comes back whole to the left edge of the new monitor" \
     "${FIELD[x]}=0" "${FIELD[y]}=13.28571"
 check "its shape is there" driver expect-region-cm "$E2E_TPP" 10 2 0 13.28571 0
+
+# dialog_on_desktop WIDTH HEIGHT: the dialog's outer rectangle lies within the desktop of that size.
+dialog_on_desktop() {
+    local rect
+    rect=$(driver window params | sed -n 's/^rect=//p') || return
+    echo "the dialog at $rect"
+    IFS=, read -r left top right bottom <<<"$rect"
+    ((left >= 0 && top >= 0 && right <= $1 && bottom <= $2))
+}
+wait_for "the dialog, left beyond the smaller desktop, comes onto it" 5 dialog_on_desktop 1024 768
 save_screen far-display-changed
 e2e_finish

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "started_ruler.h"
@@ -91,6 +92,50 @@ TEST(BringBackTest, EveryCornerOfATurnedRulerComesBackOntoTheNearestMonitor) {
         EXPECT_NEAR(after.top, c.top.value_or(before.top), 1) << c.where;
         EXPECT_EQ(after.right - after.left, before.right - before.left) << c.where;
         EXPECT_EQ(after.bottom - after.top, before.bottom - before.top) << c.where;
+    }
+}
+
+// The dialog starts near the bottom-right corner of the primary; the About box is placed by the program too. Left on
+// a monitor that went, either comes whole onto the nearest one; one that still shows a part stays where it is.
+TEST(BringBackTest, ABoxOnNoMonitorAnyMoreComesOntoTheNearestOne) {
+    const FrameExtent frame{120, 450};
+    const struct {
+        const char* where;
+        FormId box;
+        Single left;
+        Single top;
+        bool moves;
+    } cases[] = {
+        {"the dialog wholly on the monitor that went", FormId::Dialog, 40000, 3000, true},
+        {"the About box wholly on it", FormId::About, 45000, 12000, true},
+        {"the dialog across the border", FormId::Dialog, 27000, 3000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        StartedRuler r([&frame](FakePlatform& platform) {
+            platform.otherMonitors = {kRight};
+            platform.frame = frame;
+        });
+        r.program.Load(c.box);
+        WindowState& window = c.box == FormId::Dialog ? r.program.form2.window : r.program.form7.window;
+        window.left = c.left;
+        window.top = c.top;
+        r.platform.otherMonitors = {};
+        r.program.ScreenChanged();
+        if (!c.moves) {
+            EXPECT_EQ(window.left, c.left);
+            EXPECT_EQ(window.top, c.top);
+            continue;
+        }
+        // Against the primary's right edge, frame and all, at the height it had.
+        EXPECT_FLOAT_EQ(window.left + window.width + frame.width, 28800);
+        EXPECT_EQ(window.top, c.top);
+        r.platform.mirrored.clear();
+        r.program.MirrorWindows();
+        const std::string name = c.box == FormId::Dialog ? "Dialog" : "About";
+        EXPECT_NE(std::find_if(r.platform.mirrored.begin(), r.platform.mirrored.end(),
+                               [&name](const std::string& call) { return call.rfind("place " + name, 0) == 0; }),
+                  r.platform.mirrored.end());
     }
 }
 
