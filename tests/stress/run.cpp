@@ -1,6 +1,5 @@
 #include "run.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <sstream>
@@ -91,12 +90,6 @@ void RulerUnderStress::Deliver(const Event& event) {
                    !((event.kind == Event::Type || event.kind == Event::Paste) && event.a == 4);
     Form3& ruler = running_->program.form3;
     Form2& dialog = running_->program.form2;
-    const auto fieldTexts = [&dialog] {
-        std::array<std::string, kText1Count> texts;
-        std::transform(dialog.Text1.begin(), dialog.Text1.end(), texts.begin(),
-                       [](const TextBox& box) { return box.Text(); });
-        return texts;
-    };
     const auto layout = [&ruler, this] {
         std::array<double, 2 * kCornerCount + 1> shown{};
         for (int i = 0; i < kCornerCount; ++i) {
@@ -106,7 +99,6 @@ void RulerUnderStress::Deliver(const Event& event) {
         shown.back() = running_->program.m.AngleRad;
         return shown;
     };
-    const auto textsBefore = fieldTexts();
     const auto layoutBefore = layout();
     // Only a shown dialog takes input: the user opens it first, from the icon's menu if the ruler is hidden.
     const auto openDialog = [&] {
@@ -232,8 +224,10 @@ void RulerUnderStress::Deliver(const Event& event) {
         default:
             break;
     }
-    // What the user types waits for a layout; any layout lays out the state, which holds what was typed.
-    if ((event.kind == Event::Type || event.kind == Event::Paste) && fieldTexts() != textsBefore) {
+    // What the user types waits for a layout; any layout lays out the state, which holds what was typed. Typing
+    // may leave a field's text as it was and still change the state: during a drag of the far end the length
+    // field lags behind the length, and typing reads it in again.
+    if ((event.kind == Event::Type || event.kind == Event::Paste) && event.a < kText1Count) {
         typedSinceLayout_ = true;
     } else if (applied_ || screenChanged_ || layout() != layoutBefore) {
         typedSinceLayout_ = false;
