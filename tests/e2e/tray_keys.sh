@@ -6,6 +6,8 @@ source "$(dirname "$0")/ui.sh"
 
 ui_begin
 read -r icon_x icon_y < <(driver tray-point)
+# The icon comes once the ruler is on the screen, and may come after it on a busy machine.
+wait_for "the icon is in the taskbar's tray" "$GESTURE_SECONDS" tray_looks "$icon_x" "$icon_y" icon
 click_at "$icon_x" "$icon_y"
 check "a left click on the icon hides the ruler" driver wait-window ruler hidden "$GESTURE_SECONDS"
 check "a right click on it opens its menu" ruler_menu "$icon_x" "$icon_y"
