@@ -133,6 +133,7 @@ class Form3 final : public RulerOperations {
     void PlaceLengthHandle(Single angle);
     void MeMarksUpdate();
     void MeAxisFactors();
+    void WriteAlongAxisFields();
     void DrawScalePass(Single x, long long k, Single minorStep, Single s, Single c);
     Single TurnChange(Single x, Single y) const;
     PointerTarget HitTest(Single x, Single y) const;

@@ -70,7 +70,13 @@ void Form3::MePaint1() {
     const Single s = ToSingle(std::sin(static_cast<double>(m.AngleRad)));
     const Single c = ToSingle(std::cos(static_cast<double>(m.AngleRad)));
     canvas.SetPenWidth(kTickPen);
+    const Single along = m.UnitsPerTwipAlong;
     MeAxisFactors();
+    // Where pixels are not square, a layout that turned the ruler after the fields were written has changed
+    // the unit along it: the length and the width must not stay in the pixels of the old direction.
+    if (m.UnitsPerTwipAlong != along) {
+        WriteAlongAxisFields();
+    }
 
     const Single minorStep = ToSingle(static_cast<double>(m.DivTwipsAlong) * m.ScalePercent / 100);
     const Single majorStep = ToSingle(static_cast<double>(minorStep) * kDivisions);

@@ -6,6 +6,7 @@
 ortelo_e2e(dialog.fields 96 dialog_fields.sh C.UTF-8 .)
 ortelo_e2e(dialog.fields_ru 96 dialog_fields.sh ru_RU.UTF-8 ,)
 ortelo_e2e(menus_tray 96 menus_tray.sh)
+ortelo_e2e(tray_keys 96 tray_keys.sh)
 ortelo_e2e(closed_ruler 96 closed_ruler.sh)
 ortelo_e2e(keyboard_back 96 keyboard_back.sh)
 ortelo_e2e(about 96 about.sh)

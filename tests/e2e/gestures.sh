@@ -165,11 +165,12 @@ menu_keys() {
     window=$(menu_window) && xdotool windowfocus --sync "$window" key "$@"
 }
 
-# menu_window: the open menu's X window, the program's only shown X window without a title.
+# menu_window: the open menu's X window, the program's only shown X window without a title but for the window
+# of one pixel that holds the keyboard for a menu whose owner is hidden.
 menu_window() {
     local window
     for window in $(viewable $(xdotool search --class Ortelo.exe 2>/dev/null)); do
-        if [[ -z $(xdotool getwindowname "$window") ]]; then
+        if [[ -z $(xdotool getwindowname "$window") && $(xdotool getwindowgeometry "$window") != *"Geometry: 1x1"* ]]; then
             echo "$window"
             return
         fi

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iomanip>
 #include <sstream>
 
 namespace ortelo::stress {
@@ -265,7 +266,8 @@ std::string Describe(const Event& event) {
             if (ch >= 32 && ch < 127) {
                 line << ch;
             } else {
-                line << "\\x" << std::hex << (static_cast<unsigned>(ch) & 0xFF) << std::dec;
+                line << "\\x" << std::hex << std::setw(2) << std::setfill('0') << (static_cast<unsigned>(ch) & 0xFF)
+                     << std::dec << std::setfill(' ');
             }
         }
         line << (event.text.size() > 60 ? "...(" + std::to_string(event.text.size()) + " chars)" : "") << '"';

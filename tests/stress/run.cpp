@@ -1,11 +1,13 @@
 #include "run.h"
 
+#include <array>
 #include <cmath>
 #include <sstream>
 
 #include "core/screen_layout.h"
 #include "dialog/form2.h"
 #include "dialog/form2_layout.h"
+#include "field_readback.h"
 
 namespace ortelo::stress {
 
@@ -39,6 +41,7 @@ void RulerUnderStress::Start() {
     running_->program.Start();
     held_ = 0;
     unseen_ = 0;
+    typedSinceLayout_ = false;
     ++starts_;
 }
 
@@ -87,6 +90,16 @@ void RulerUnderStress::Deliver(const Event& event) {
                    !((event.kind == Event::Type || event.kind == Event::Paste) && event.a == 4);
     Form3& ruler = running_->program.form3;
     Form2& dialog = running_->program.form2;
+    const auto layout = [&ruler, this] {
+        std::array<double, 2 * kCornerCount + 1> shown{};
+        for (int i = 0; i < kCornerCount; ++i) {
+            shown[2 * i] = ruler.CornerTw[i].x;
+            shown[2 * i + 1] = ruler.CornerTw[i].y;
+        }
+        shown.back() = running_->program.m.AngleRad;
+        return shown;
+    };
+    const auto layoutBefore = layout();
     // Only a shown dialog takes input: the user opens it first, from the icon's menu if the ruler is hidden.
     const auto openDialog = [&] {
         if (!dialog.window.visible) {
@@ -210,6 +223,14 @@ void RulerUnderStress::Deliver(const Event& event) {
             break;
         default:
             break;
+    }
+    // What the user types waits for a layout; any layout lays out the state, which holds what was typed. Typing
+    // may leave a field's text as it was and still change the state: during a drag of the far end the length
+    // field lags behind the length, and typing reads it in again.
+    if ((event.kind == Event::Type || event.kind == Event::Paste) && event.a < kText1Count) {
+        typedSinceLayout_ = true;
+    } else if (applied_ || screenChanged_ || layout() != layoutBefore) {
+        typedSinceLayout_ = false;
     }
     // As a backend has the windows brought in line after every event: a second pass that finds more to hand
     // on means the first one left it out.
@@ -363,6 +384,11 @@ std::string RulerUnderStress::BrokenInvariant() const {
     // Hiding takes the dialog away too; a ruler window closed alone leaves it.
     if (ruler.window.visible != shown || !itemsAgree || (!shown && dialog.window.visible && ruler.window.loaded)) {
         return "visibility: the windows or the icon's menu disagree with FlagVisible";
+    }
+
+    const std::string fields = FieldsDisagree(program, !typedSinceLayout_);
+    if (!fields.empty()) {
+        return fields;
     }
 
     if (!running_->platform.started.empty()) {

@@ -49,6 +49,7 @@ class RulerUnderStress {
     bool applied_ = false;               // the last event applied the fields
     bool angleInTurn_ = false;           // the angle and its snapshot lay in 0..360 before the last event, not typed
     bool screenChanged_ = false;         // the last event changed the monitors' layout
+    bool typedSinceLayout_ = false;      // a field's text was typed or pasted and no layout has taken it since
     bool mirrorSettled_ = true;          // the windows were in line after one pass of the mirror
     int starts_ = 0;
 };

@@ -112,6 +112,20 @@ TEST(DialogApplyTest, AppliedAngleIsNormalisedOnlyInTheLayout) {
     EXPECT_EQ(r.m.AngleRad, ToSingle(40 / 180.0 * kPi));
 }
 
+// Pixels 15 twips wide and 12 high: an upright ruler laid flat by Apply is shown in the pixels of its new
+// direction, though the fields were written before the layout turned it.
+TEST(DialogApplyTest, AppliedTurnShowsTheLengthInPixelsAlongTheNewAngle) {
+    StartedRuler r("90", FakeScreen{1920, 1080, 15, 12});
+    r.dialog.Option1_Click(kUnitPixels);
+    r.dialog.Text1[0].SetText("500");  // 6000 twips, 500 pixels upright
+    r.dialog.Text1[4].SetText("0");
+    r.dialog.Command2_Click();
+    EXPECT_EQ(r.dialog.Text1[0].Text(), "400");
+    EXPECT_EQ(r.dialog.Text1[1].Text(), "75.60001");  // 1134 twips
+    EXPECT_FLOAT_EQ(r.m.RulerLength, 6000);
+    EXPECT_FLOAT_EQ(r.m.RulerWidth, 1134);
+}
+
 TEST(DialogApplyTest, ApplyMovesTheRulerAndOkAlsoHidesTheDialog) {
     StartedRuler r;
     r.dialog.window.visible = true;

@@ -8,8 +8,24 @@
 #include "backends/win32/handles.h"
 #include "backends/win32/text.h"
 #include "backends/win32/win32_platform.h"
+#include "backends/win32/window_support.h"
 
 namespace ortelo::win32 {
+
+namespace {
+
+// Wine asks the X server for the focus with the time of the last message the thread took, and the server
+// ignores a request older than its last change of focus, as when a hidden ruler gave the focus back to the
+// desktop. The icon's events come as sent messages, which leave that time behind: a message of the window's
+// own, taken just before, brings it up to now.
+void TakeForeground(HWND window) {
+    MSG message;
+    PostMessageW(window, WM_NULL, 0, 0);
+    PeekMessageW(&message, window, WM_NULL, WM_NULL, PM_REMOVE);
+    SetForegroundWindow(window);
+}
+
+}  // namespace
 
 std::string Win32Platform::CommandLineArgument() {
     const wchar_t* rest = GetCommandLineW();
@@ -117,11 +133,24 @@ int Win32Platform::PopupMenu(FormId owner, const Menu& menu) {
         const UINT flags = MF_STRING | (item.checked ? MF_CHECKED : 0) | (item.enabled ? 0 : MF_GRAYED);
         AppendMenuW(popup.get(), flags, i + 1, Widen(item.caption).c_str());
     }
-    // The menu's window must be in the foreground, or the menu stays open when the user clicks elsewhere.
-    HWND window = WindowOf(owner);
-    SetForegroundWindow(window);
     POINT at{};
     GetCursorPos(&at);
+    // The menu's window must be in the foreground, or the menu stays open when the user clicks elsewhere. Under
+    // Wine the keys go to the window that has the X server's focus, which a hidden window cannot take: under a
+    // hidden owner (the dialog, for the icon's menu) they would stay with the program that had it. A window of
+    // one pixel under the pointer stands in for such an owner while the menu runs; owned like the dialog, it
+    // shows on no taskbar.
+    HWND window = WindowOf(owner);
+    OwnedWindow standIn;
+    if (!IsWindowVisible(window)) {
+        standIn.reset(CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, kOwnerClass, L"", WS_POPUP, at.x, at.y, 1, 1,
+                                      tray_.Handle(), nullptr, instance_, nullptr));
+        if (standIn != nullptr) {
+            ShowWindow(standIn.get(), SW_SHOWNOACTIVATE);
+            window = standIn.get();
+        }
+    }
+    TakeForeground(window);
     const int chosen = static_cast<int>(
         TrackPopupMenu(popup.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, at.x, at.y, 0, window, nullptr));
     PostMessageW(window, WM_NULL, 0, 0);
