@@ -189,6 +189,7 @@ void QtPlatform::SetRulerShape(const PointL (&corners)[4]) {
         region = QRegion(-1, -1, 1, 1);
     }
     ruler_->setMask(region);
+    formerBounds_ += shapeBounds_;
     // Only the part of the face inside the window can show: paint no more than that.
     shapeBounds_ = QRect(QPoint(shape.left, shape.top), QPoint(shape.right, shape.bottom))
                        .intersected(QRect(QPoint(0, 0), coverage_));
@@ -341,8 +342,9 @@ void QtPlatform::SetControlEnabled(FormId form, int controlId, bool enabled) {
 // At once, right behind the new shape, so the two reach the screen together.
 void QtPlatform::WindowsMirrored() {
     if (repaintDue_ && ruler_ != nullptr && ruler_->isVisible()) {
-        ruler_->repaint(shapeBounds_);
+        ruler_->repaint(formerBounds_ + shapeBounds_);
     }
+    formerBounds_ = QRegion();
     repaintDue_ = false;
 }
 

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 
@@ -152,6 +153,9 @@ class QtPlatform : public Platform {
     QSize coverage_;
     QtCanvas canvas_;
     QRect shapeBounds_;
+    // What the shapes since the last repaint covered: a compositor that shows the whole window, shape or not,
+    // would keep the old face there.
+    QRegion formerBounds_;
     bool repaintDue_ = false;
     bool quitting_ = false;
 };

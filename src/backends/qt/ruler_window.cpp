@@ -22,6 +22,8 @@ RulerWindow::RulerWindow(QtPlatform& platform)
     // The paint fills what can show itself; the system need not clear the screen-sized window first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    // Some compositors show the whole window and ignore its X shape: outside the ruler it is transparent too.
+    setAttribute(Qt::WA_TranslucentBackground);
     // Moves without a button matter too: the pointer shape and a mark being placed follow them.
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -30,6 +32,13 @@ RulerWindow::RulerWindow(QtPlatform& platform)
 void RulerWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     platform_.PaintRuler(painter, event->rect());
+    // The face fills the ruler's box; the box's corners beside a turned ruler stay clear.
+    painter.resetTransform();
+    painter.setClipping(false);
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    for (const QRect& outside : event->region() - mask()) {
+        painter.fillRect(outside, Qt::transparent);
+    }
 }
 
 void RulerWindow::mousePressEvent(QMouseEvent* event) {
