@@ -27,6 +27,12 @@ RulerWindow::RulerWindow(QtPlatform& platform)
     // Moves without a button matter too: the pointer shape and a mark being placed follow them.
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    keyboard_.Begin();
+}
+
+void RulerWindow::TakeKeyboard() {
+    keyboard_.Expect();
+    activateWindow();
 }
 
 void RulerWindow::paintEvent(QPaintEvent* event) {
@@ -94,7 +100,7 @@ void RulerWindow::OnPointer(Action action, QMouseEvent* event) {
     // While a button is held the X server keeps the pointer with this window (its implicit grab), also
     // outside the shape, until the last release: the core's capture needs nothing more.
     if (action == Action::Down && (button == kLeftButton || button == kMiddleButton)) {
-        activateWindow();  // the keys act on the ruler that was last clicked
+        TakeKeyboard();  // the keys act on the ruler that was last clicked
     }
     UpdateCursor(at);
 }
@@ -156,6 +162,7 @@ void RulerWindow::Place(const QRect& place) {
 
 void RulerWindow::showEvent(QShowEvent* event) {
     placedAgain_ = false;
+    keyboard_.Expect();  // a window shown is active, as on Windows
     QWidget::showEvent(event);
 }
 

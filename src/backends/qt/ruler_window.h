@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "backends/qt/keyboard_offers.h"
 #include "ruler/form3.h"
 
 namespace ortelo::qt {
@@ -18,6 +19,8 @@ class RulerWindow final : public QWidget {
     void UpdateCursor(QPoint at);
     // The window covers the screens from there.
     void Place(const QRect& place);
+    // The keys act on the ruler: the program activates it, or the user pressed on it.
+    void TakeKeyboard();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,6 +40,7 @@ class RulerWindow final : public QWidget {
     void OnKey(bool down, QKeyEvent* event);
 
     QtPlatform& platform_;
+    KeyboardOffers keyboard_{*this};
     Cursor shown_ = Cursor::Default;
     QRect place_;
     bool placedAgain_ = false;  // since it was last placed or shown
