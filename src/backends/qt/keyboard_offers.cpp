@@ -18,7 +18,8 @@ namespace {
 
 constexpr std::uint32_t kInputHint = 1;  // WM_HINTS' flag for its input field
 constexpr int kHintsFields = 9;
-constexpr std::uint32_t kFromUser = 2;  // _NET_ACTIVE_WINDOW's source for a request the user made directly
+constexpr qint64 kAnswerMilliseconds = 500;  // what a window manager takes to answer a request, and more
+constexpr std::uint32_t kFromUser = 2;       // _NET_ACTIVE_WINDOW's source for a request the user made directly
 
 // The application's window under the pointer: the first window down from the root's child there that
 // carries WM_STATE, the mark a window manager leaves on the windows it manages.
@@ -86,13 +87,14 @@ bool KeyboardOffers::nativeEventFilter(const QByteArray& eventType, void* messag
         return false;
     }
     const xcb_timestamp_t time = offer->data.data32[1];
-    if (expected_ || !PointerBeside()) {
+    const bool expected = expected_.isValid() && !expected_.hasExpired(kAnswerMilliseconds);
+    expected_.invalidate();
+    if (expected || !PointerBeside()) {
         xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, window, time);
     } else {
         GiveToClicked(connection, time);
     }
     xcb_flush(connection);
-    expected_ = false;
     return false;  // Qt reads the offer's time
 }
 

@@ -9,6 +9,7 @@
 // window that was clicked.
 
 #include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
 
 #include <xcb/xcb.h>
 
@@ -22,8 +23,9 @@ class KeyboardOffers final : public QAbstractNativeEventFilter {
 
     // Once the window exists: the window manager is told to offer the keyboard, and the offers are heard.
     void Begin();
-    // The next offer is taken wherever the pointer is: the program shows or activates the window.
-    void Expect() { expected_ = true; }
+    // An offer that comes soon is taken wherever the pointer is: the program shows or activates the window. A
+    // window manager that declines to activate it sends none, and a later offer is the pointer's again.
+    void Expect() { expected_.start(); }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -32,7 +34,7 @@ class KeyboardOffers final : public QAbstractNativeEventFilter {
     void GiveToClicked(xcb_connection_t* connection, xcb_timestamp_t time) const;
 
     QWidget& window_;
-    bool expected_ = false;
+    QElapsedTimer expected_;
 };
 
 }  // namespace ortelo::qt
