@@ -100,7 +100,9 @@ wait_for "the witness window is shown" 10 inside xdotool search --name '^witness
 sleep 1
 DISPLAY=$OUTER import -window root "$E2E_TMP/bare.png"
 
-inside "$ORTELO_BIN" </dev/null >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
+# The ruler as the session would start it: in a Wayland session, where it chooses XWayland by itself.
+socket=$(grep -o "Using Wayland display name '[^']*'" "$log" | grep -o "wayland-[^']*")
+inside env WAYLAND_DISPLAY="${socket:-wayland-e2e-$$}" XDG_SESSION_TYPE=wayland "$ORTELO_BIN" </dev/null >"$E2E_TMP/stdout" 2>"$E2E_TMP/stderr" &
 RULER_PID=$!
 E2E_PIDS+=("$RULER_PID")
 wait_for "the ruler is shown" 10 inside xdotool search --name "$RULER_TITLE"
@@ -110,6 +112,9 @@ outside mousemove 1800 1000
 wait_for "its face is on the screen" 10 not pixels_like bare 700 480 520 120
 DISPLAY=$OUTER shot "nested-$desktop-start"
 wait_for "outside the ruler the desktop shows, far from it" 5 pixels_like bare 1300 850 400 150
+check "the ruler says it runs through XWayland" grep 'running through XWayland' "$E2E_TMP/stderr"
+# None of these sessions runs a notification area: the ruler cannot be hidden, and says so.
+check "the ruler says the session has no notification area" grep 'no notification area' "$E2E_TMP/stderr"
 if [[ $desktop == weston ]]; then
     qt_finish
     exit
