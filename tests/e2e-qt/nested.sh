@@ -131,9 +131,7 @@ wait_for "a click on the ruler gives it the keyboard" 3 focus_on "$RULER"
 outside mousemove 300 250 click 1
 sleep 0.5
 outside type b
-# KWin takes a click through the ruler's window for one on the ruler that already has the keyboard, and
-# offers the ruler nothing it could pass on: the keyboard stays with the ruler there.
-[[ $desktop == kde ]] || wait_for "after the ruler was clicked, a click and a key beside it reach the window there" 3 \
+wait_for "after the ruler was clicked, a click and a key beside it reach the window there" 3 \
     witness_got "key b"
 
 outside mousemove 960 540 mousedown 1
@@ -158,6 +156,6 @@ wait_for "nor does the turn, beside the witness" 5 pixels_like bare 150 200 300 
 outside mousemove 300 250 click 1
 sleep 0.5
 outside type c
-[[ $desktop == kde ]] || wait_for "after the drag and the turn, a key beside the ruler reaches the window there" 3 \
+wait_for "after the drag and the turn, a key beside the ruler reaches the window there" 3 \
     witness_got "key c"
 qt_finish

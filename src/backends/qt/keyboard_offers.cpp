@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include <xcb/xinput.h>
+
 #include "backends/qt/x11_connection.h"
 
 namespace ortelo::qt {
@@ -67,6 +69,17 @@ void KeyboardOffers::Begin() {
     hints[1] = 0;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
                         kHintsFields, hints.data());
+    // Every press of a button anywhere, however the compositor routes it, as XInput's raw events tell.
+    const xcb_query_extension_reply_t* input = xcb_get_extension_data(connection, &xcb_input_id);
+    if (input != nullptr && input->present != 0) {
+        inputOpcode_ = input->major_opcode;
+        struct {
+            xcb_input_event_mask_t head;
+            std::uint32_t bits;
+        } presses = {{XCB_INPUT_DEVICE_ALL_MASTER, 1}, XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS};
+        xcb_input_xi_select_events(connection, xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root, 1,
+                                   &presses.head);
+    }
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
@@ -75,18 +88,28 @@ bool KeyboardOffers::nativeEventFilter(const QByteArray& eventType, void* messag
         return false;
     }
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) {
-        return false;
-    }
     xcb_connection_t* connection = X11Connection();
+    const std::uint8_t kind = event->response_type & 0x7f;
+    if (kind == XCB_CLIENT_MESSAGE) {
+        OnOffer(connection, *reinterpret_cast<const xcb_client_message_event_t*>(event));
+        return false;  // Qt reads the offer's time
+    }
+    const auto* press = reinterpret_cast<const xcb_input_raw_button_press_event_t*>(event);
+    if (kind == XCB_GE_GENERIC && press->extension == inputOpcode_ && press->event_type == XCB_INPUT_RAW_BUTTON_PRESS) {
+        OnPress(connection, press->time);
+        return true;  // asked for by this filter alone
+    }
+    return false;
+}
+
+void KeyboardOffers::OnOffer(xcb_connection_t* connection, const xcb_client_message_event_t& offer) {
     static const xcb_atom_t protocols = X11Atom(connection, "WM_PROTOCOLS");
     static const xcb_atom_t takeFocus = X11Atom(connection, "WM_TAKE_FOCUS");
-    const auto* offer = reinterpret_cast<const xcb_client_message_event_t*>(event);
     const auto window = static_cast<xcb_window_t>(window_.winId());
-    if (offer->window != window || offer->type != protocols || offer->data.data32[0] != takeFocus) {
-        return false;
+    if (offer.window != window || offer.type != protocols || offer.data.data32[0] != takeFocus) {
+        return;
     }
-    const xcb_timestamp_t time = offer->data.data32[1];
+    const xcb_timestamp_t time = offer.data.data32[1];
     const bool expected = expected_.isValid() && !expected_.hasExpired(kAnswerMilliseconds);
     expected_.invalidate();
     if (expected || !PointerBeside()) {
@@ -95,7 +118,15 @@ bool KeyboardOffers::nativeEventFilter(const QByteArray& eventType, void* messag
         GiveToClicked(connection, time);
     }
     xcb_flush(connection);
-    return false;  // Qt reads the offer's time
+}
+
+// A compositor that took a click through the ruler's window for one on the ruler, which has the keyboard
+// already, offers nothing: the press itself, seen on the root, tells of it.
+void KeyboardOffers::OnPress(xcb_connection_t* connection, xcb_timestamp_t time) {
+    if (window_.isActiveWindow() && PointerBeside()) {
+        GiveToClicked(connection, time);
+        xcb_flush(connection);
+    }
 }
 
 // The window manager is asked to activate the window that was clicked through the ruler's window.

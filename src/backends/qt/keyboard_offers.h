@@ -6,12 +6,14 @@
 // keyboard for it: the window that was clicked would never get it. So the window manager only offers the
 // keyboard (ICCCM's WM_TAKE_FOCUS, with the input hint off), and the ruler takes it when the pointer is on the
 // ruler, or when the program itself showed or activated it; an offer for a click beside it goes on to the
-// window that was clicked.
+// window that was clicked, and so does the keyboard the ruler holds when a compositor offers nothing.
 
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 
 #include <xcb/xcb.h>
+
+#include <cstdint>
 
 class QWidget;
 
@@ -30,11 +32,14 @@ class KeyboardOffers final : public QAbstractNativeEventFilter {
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
   private:
+    void OnOffer(xcb_connection_t* connection, const xcb_client_message_event_t& offer);
+    void OnPress(xcb_connection_t* connection, xcb_timestamp_t time);
     bool PointerBeside() const;
     void GiveToClicked(xcb_connection_t* connection, xcb_timestamp_t time) const;
 
     QWidget& window_;
     QElapsedTimer expected_;
+    std::uint8_t inputOpcode_ = 0;  // XInput's events, none while it is 0
 };
 
 }  // namespace ortelo::qt
