@@ -86,6 +86,21 @@ pixels_like() {
     echo "$differing pixels differ"
     ((${differing%% *} < 50))
 }
+# face_placed: around where the program puts the ruler at its start, 771,502 378x76 on this screen, the screen
+# differs from the bare desktop in that box and nowhere else.
+face_placed() {
+    local box
+    DISPLAY=$OUTER import -window root "$E2E_TMP/now.png" || return 1
+    box=$(convert "$E2E_TMP/bare.png" "$E2E_TMP/now.png" -crop 1000x400+460+340 +repage -compose difference \
+        -composite -threshold 10% -format '%@' info:)
+    echo "it differs in ${box:-nothing} of 1000x400+460+340"
+    # A pixel less on each side where the outline is as dark as the desktop.
+    awk -v box="$box" 'BEGIN {
+        n = split(box, v, /[x+]/)
+        d[1] = 378 - v[1]; d[2] = 76 - v[2]; d[3] = v[3] - 311; d[4] = v[4] - 162
+        exit !(n == 4 && d[1] >= 0 && d[1] <= 2 && d[2] >= 0 && d[2] <= 2 && d[3] >= 0 && d[3] <= 1 && d[4] >= 0 && d[4] <= 1)
+    }'
+}
 witness_got() {
     grep -qx "$1" "$E2E_TMP/witness"
 }
@@ -111,6 +126,9 @@ RULER=$(inside xdotool search --name "$RULER_TITLE" | head -n 1)
 outside mousemove 1800 1000
 wait_for "its face is on the screen" 10 not pixels_like bare 700 480 520 120
 DISPLAY=$OUTER shot "nested-$desktop-start"
+# weston places a window of its own accord, 64 pixels right of and below where the program puts the ruler.
+[[ $desktop == weston ]] || wait_for "it lies where the program put it" 5 face_placed
+wait_for "its X shape and its face are those the program gives at its start" 5 inside "$X11_PROBE" expect "$RULER"
 wait_for "outside the ruler the desktop shows, far from it" 5 pixels_like bare 1300 850 400 150
 check "the ruler says it runs through XWayland" grep 'running through XWayland' "$E2E_TMP/stderr"
 # None of these sessions runs a notification area: the ruler cannot be hidden, and says so.
