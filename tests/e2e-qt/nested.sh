@@ -108,8 +108,9 @@ focus_on() {
     [[ $(inside xdotool getwindowfocus) == "$1" ]]
 }
 
-# A witness beside where the ruler will lie, under the ruler's window but outside its shape.
-inside "$X11_WITNESS" witness 100 100 400 300 >"$E2E_TMP/witness" 2>&1 &
+# A witness beside where the ruler will lie, under the ruler's window but outside its shape, and under the
+# ruler's left end.
+inside "$X11_WITNESS" witness 100 100 800 500 >"$E2E_TMP/witness" 2>&1 &
 E2E_PIDS+=($!)
 wait_for "the witness window is shown" 10 inside xdotool search --name '^witness$'
 sleep 1
@@ -143,6 +144,7 @@ outside mousemove 300 250 click 1
 sleep 0.5
 outside type a
 wait_for "a click and a key beside the ruler reach the window there" 3 witness_got "key a"
+wait_for "the ruler stays over that window, which the click raised" 5 face_placed
 
 outside mousemove 960 540 click 1
 wait_for "a click on the ruler gives it the keyboard" 3 focus_on "$RULER"
