@@ -77,6 +77,7 @@ if [[ $desktop == gnome ]]; then
 fi
 outside() { DISPLAY=$OUTER xdotool "$@"; }
 inside() { DISPLAY=$INNER "$@"; }
+# A screenshot of mutter's screen takes ImageMagick seconds: the checks of the screen wait long enough for two.
 # pixels_like NAME X Y WIDTH HEIGHT: that part of the screen is as it was in the screenshot NAME, taken of the
 # bare desktop: nothing of a ruler, a slab or a trail is left there.
 pixels_like() {
@@ -125,12 +126,12 @@ wait_for "the ruler is shown" 10 inside xdotool search --name "$RULER_TITLE"
 RULER=$(inside xdotool search --name "$RULER_TITLE" | head -n 1)
 # weston shows a new window once something on its screen changes.
 outside mousemove 1800 1000
-wait_for "its face is on the screen" 10 not pixels_like bare 700 480 520 120
+wait_for "its face is on the screen" 15 not pixels_like bare 700 480 520 120
 DISPLAY=$OUTER shot "nested-$desktop-start"
 # weston places a window of its own accord, 64 pixels right of and below where the program puts the ruler.
-[[ $desktop == weston ]] || wait_for "it lies where the program put it" 5 face_placed
+[[ $desktop == weston ]] || wait_for "it lies where the program put it" 15 face_placed
 wait_for "its X shape and its face are those the program gives at its start" 5 inside "$X11_PROBE" expect "$RULER"
-wait_for "outside the ruler the desktop shows, far from it" 5 pixels_like bare 1300 850 400 150
+wait_for "outside the ruler the desktop shows, far from it" 15 pixels_like bare 1300 850 400 150
 check "the ruler says it runs through XWayland" grep 'running through XWayland' "$E2E_TMP/stderr"
 # None of these sessions runs a notification area: the ruler cannot be hidden, and says so.
 check "the ruler says the session has no notification area" grep 'no notification area' "$E2E_TMP/stderr"
@@ -138,13 +139,13 @@ if [[ $desktop == weston ]]; then
     qt_finish
     exit
 fi
-wait_for "and the window beside it" 5 pixels_like bare 150 200 300 150
+wait_for "and the window beside it" 15 pixels_like bare 150 200 300 150
 
 outside mousemove 300 250 click 1
 sleep 0.5
 outside type a
 wait_for "a click and a key beside the ruler reach the window there" 3 witness_got "key a"
-wait_for "the ruler stays over that window, which the click raised" 5 face_placed
+wait_for "the ruler stays over that window, which the click raised" 15 face_placed
 
 outside mousemove 960 540 click 1
 wait_for "a click on the ruler gives it the keyboard" 3 focus_on "$RULER"
@@ -162,7 +163,7 @@ done
 outside mouseup 1
 sleep 0.5
 DISPLAY=$OUTER shot "nested-$desktop-dragged"
-wait_for "the drag leaves no trail where the ruler was" 5 pixels_like bare 770 500 300 60
+wait_for "the drag leaves no trail where the ruler was" 15 pixels_like bare 770 500 300 60
 
 outside mousemove 1300 740 mousedown 2
 for step in 1 2 3 4 5; do
@@ -172,7 +173,7 @@ done
 outside mouseup 2
 sleep 0.5
 DISPLAY=$OUTER shot "nested-$desktop-turned"
-wait_for "nor does the turn, beside the witness" 5 pixels_like bare 150 200 300 150
+wait_for "nor does the turn, beside the witness" 15 pixels_like bare 150 200 300 150
 outside mousemove 300 250 click 1
 sleep 0.5
 outside type c
