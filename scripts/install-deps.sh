@@ -33,9 +33,9 @@ tests=(
     dpkg-dev file lintian desktop-file-utils appstream unzip
     # A decoder of its own that reads back the sizes the made EDIDs of the tests hold.
     edid-decode
-    # Wayland desktops nested on the virtual screen, each with its XWayland: GNOME's, KDE's and weston, and the
-    # session bus the first two want.
-    mutter kwin-wayland weston xwayland dbus-daemon
+    # Wayland desktops nested on the virtual screen, each with its XWayland: GNOME's, KDE's and weston, the
+    # session bus the first two want, and a notification area on the bus, as KDE's is.
+    mutter kwin-wayland weston xwayland dbus-daemon haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils
 )
 
 packages=()
