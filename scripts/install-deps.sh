@@ -7,9 +7,9 @@ set -euo pipefail
 
 # Every build.
 build=(cmake ninja-build g++)
-# The native Linux program on Qt 6 Widgets, the monitors' EDIDs from RandR, the Russian translation of Qt's own
-# texts, and its launcher icons drawn at build time.
-native=(qt6-base-dev qt6-translations-l10n libxcb1-dev libxcb-randr0-dev imagemagick)
+# The native Linux program on Qt 6 Widgets, the monitors' EDIDs from RandR, the presses XInput reports, the
+# Russian translation of Qt's own texts, and its launcher icons drawn at build time.
+native=(qt6-base-dev qt6-translations-l10n libxcb1-dev libxcb-randr0-dev libxcb-xinput-dev imagemagick)
 # The Windows program, cross-compiled, and Wine to run it.
 wine=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine)
 # A virtual screen for a start with no display: the X server, a window manager and a notification area, a
@@ -33,6 +33,9 @@ tests=(
     dpkg-dev file lintian desktop-file-utils appstream unzip
     # A decoder of its own that reads back the sizes the made EDIDs of the tests hold.
     edid-decode
+    # Wayland desktops nested on the virtual screen, each with its XWayland: GNOME's, KDE's and weston, the
+    # session bus the first two want, and a notification area on the bus, as KDE's is.
+    mutter kwin-wayland weston xwayland dbus-daemon haskell-status-notifier-item-utils haskell-gtk-sni-tray-utils
 )
 
 packages=()

@@ -59,5 +59,32 @@ TEST(DisplayPlatform, AWaylandDesktopRunsThroughXWaylandUnlessTheUserChose) {
     qputenv("QT_QPA_PLATFORM", kept);
 }
 
+// The rule alone, from the three variables as a desktop leaves them.
+TEST(DisplayPlatform, XWaylandOnAWaylandSessionWhereNoPlatformWasChosen) {
+    struct Variables {
+        const char* waylandDisplay;
+        const char* sessionType;
+        const char* platform;
+        bool throughXWayland;
+    };
+    const Variables cases[] = {
+        {"wayland-0", nullptr, nullptr, true},
+        {nullptr, "wayland", nullptr, true},
+        {"wayland-1", "x11", nullptr, true},
+        {"wayland-0", "wayland", "", true},
+        {nullptr, "x11", nullptr, false},
+        {nullptr, "Wayland", nullptr, false},
+        {"", "", nullptr, false},
+        {nullptr, nullptr, nullptr, false},
+        {"wayland-0", nullptr, "wayland", false},
+        {nullptr, "wayland", "xcb", false},
+        {"wayland-0", "wayland", "offscreen", false},
+    };
+    for (const Variables& c : cases) {
+        EXPECT_EQ(RunsThroughXWayland(c.waylandDisplay, c.sessionType, c.platform), c.throughXWayland)
+            << "case " << &c - cases;
+    }
+}
+
 }  // namespace
 }  // namespace ortelo::qt

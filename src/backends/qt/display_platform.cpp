@@ -10,9 +10,12 @@ namespace ortelo::qt {
 
 namespace {
 
-bool Set(const char* name) {
-    const char* value = std::getenv(name);
+bool Given(const char* value) {
     return value != nullptr && *value != '\0';
+}
+
+bool Set(const char* name) {
+    return Given(std::getenv(name));
 }
 
 }  // namespace
@@ -35,10 +38,14 @@ bool DisplayReachable() {
     return reachable;
 }
 
+bool RunsThroughXWayland(const char* waylandDisplay, const char* sessionType, const char* platform) {
+    const bool wayland = Given(waylandDisplay) || (sessionType != nullptr && std::strcmp(sessionType, "wayland") == 0);
+    return wayland && !Given(platform);
+}
+
 void ChooseDisplayPlatform() {
-    const char* session = std::getenv("XDG_SESSION_TYPE");
-    const bool wayland = Set("WAYLAND_DISPLAY") || (session != nullptr && std::strcmp(session, "wayland") == 0);
-    if (wayland && !Set("QT_QPA_PLATFORM")) {
+    if (RunsThroughXWayland(std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_SESSION_TYPE"),
+                            std::getenv("QT_QPA_PLATFORM"))) {
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         std::fputs(
             "ortelo: Wayland lets no window place itself or stay on top; running through XWayland "

@@ -209,7 +209,11 @@ void QtPlatform::Activate(FormId form) {
     if (QWidget* window = WidgetOf(form)) {
         Unminimise(*window);
         window->raise();
-        window->activateWindow();
+        if (form == FormId::Ruler) {
+            ruler()->TakeKeyboard();
+        } else {
+            window->activateWindow();
+        }
     }
 }
 
@@ -230,7 +234,9 @@ void QtPlatform::RunModal(FormId form) {
     }
     program_->MirrorWindows();
     // The window it came from is active again, as on Windows; an X window manager need not see to that.
-    if (owner != nullptr && (owner == ruler_.get() || owner == dialog_.get()) && owner->isVisible()) {
+    if (owner != nullptr && owner == ruler_.get() && owner->isVisible()) {
+        ruler()->TakeKeyboard();
+    } else if (owner != nullptr && owner == dialog_.get() && owner->isVisible()) {
         owner->activateWindow();
     }
 }

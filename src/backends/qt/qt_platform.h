@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 

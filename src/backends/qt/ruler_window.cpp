@@ -24,14 +24,27 @@ RulerWindow::RulerWindow(QtPlatform& platform)
     // The paint copies the whole face; the system need not clear the window first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
+    // Some compositors show the whole window and ignore its X shape: outside the ruler it is transparent too.
+    setAttribute(Qt::WA_TranslucentBackground);
     // Moves without a button matter too: the pointer shape and a mark being placed follow them.
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    keyboard_.Begin();
+}
+
+void RulerWindow::TakeKeyboard() {
+    keyboard_.Expect();
+    activateWindow();
 }
 
 void RulerWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.drawImage(event->rect(), image_, event->rect());
+    // The face fills the ruler's box; the box's corners beside a turned ruler stay clear.
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    for (const QRect& outside : event->region() - mask()) {
+        painter.fillRect(outside, Qt::transparent);
+    }
 }
 
 void RulerWindow::Present(const WindowShape& shape, FacePicture& face, QPoint primary) {
@@ -125,7 +138,7 @@ void RulerWindow::OnPointer(Action action, QMouseEvent* event) {
     // While a button is held the X server keeps the pointer with this window (its implicit grab), also
     // outside the shape, until the last release: the core's capture needs nothing more.
     if (action == Action::Down && (button == kLeftButton || button == kMiddleButton)) {
-        activateWindow();  // the keys act on the ruler that was last clicked
+        TakeKeyboard();  // the keys act on the ruler that was last clicked
     }
     UpdateCursor(at);
 }
@@ -189,6 +202,7 @@ void RulerWindow::Place(const QRect& place) {
 
 void RulerWindow::showEvent(QShowEvent* event) {
     placedAgain_ = false;
+    keyboard_.Expect();  // a window shown is active, as on Windows
     QWidget::showEvent(event);
 }
 

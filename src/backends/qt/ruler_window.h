@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "backends/qt/keyboard_offers.h"
 #include "core/face_picture.h"
 #include "core/window_shape.h"
 #include "ruler/form3.h"
@@ -26,6 +27,8 @@ class RulerWindow final : public QWidget {
     void Present(const WindowShape& shape, FacePicture& face, QPoint primary);
     // The next face is drawn whatever it is.
     void ForgetFace() { drawn_ = false; }
+    // The keys act on the ruler: the program activates it, or the user pressed on it.
+    void TakeKeyboard();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,6 +49,7 @@ class RulerWindow final : public QWidget {
     void Place(const QRect& place);
 
     QtPlatform& platform_;
+    KeyboardOffers keyboard_{*this};
     Cursor shown_ = Cursor::Default;
     QRect place_;
     bool placedAgain_ = false;  // since it was last placed or shown
