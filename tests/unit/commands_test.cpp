@@ -109,6 +109,15 @@ TEST(AboutTest, ShowsTitleNameAndVersionCentredAndModalEachTime) {
 }
 
 // The backends build the box from its table: each control once, with a size, inside the box.
+// A program file whose version record cannot be read has the version 0.0.0.
+TEST(AboutTest, AVersionNotToBeReadShowsAsNoughts) {
+    StartedRuler r;
+    r.platform.version = {};
+    r.platform.duringModal = [&r] { r.program.form7.Command1_Click(); };
+    r.dialog.MnuFileAbout_Click();
+    EXPECT_EQ(r.program.form7.Label4.caption, "ORTELO.EXE  Версия 0.0.0");
+}
+
 TEST(AboutTest, TheDesignTableHoldsEachControlOnceInsideTheBox) {
     std::map<int, int> count;
     for (const AboutControlLayout& control : kForm7Layout) {
