@@ -102,6 +102,15 @@ TEST(MiddleDragTest, TurnsInMoveModeAndRestoresTheMode) {
     }
 }
 
+// No flag marks a middle drag: a move with the middle button alone turns the ruler from the last press point,
+// which before any press is the screen's origin. Here the origin and the pointer stand on one line through the
+// vertex, on either side of it: half a turn.
+TEST(MiddleDragTest, AMiddleMoveBeforeAnyPressTurnsFromTheScreensOrigin) {
+    RulerAt r(10000, 8000, 0);
+    r.ruler.Form_MouseMove(kMiddleButton, 0, 20000, 16000);
+    EXPECT_EQ(r.m.RulerAngle, 180);
+}
+
 TEST(MiddleDragTest, AShiftMiddleClickLeavesTheModeAlone) {
     RulerAt r(10000, 8000, 0);
     r.ruler.Form_MouseDown(4, 1, 12000, 8000);
