@@ -13,17 +13,17 @@ struct WindowShape {
     PointL corners[4];  // pixels from the window's top-left corner
     // The corners' box with the outline's reach: the face shows nowhere else. Right and bottom are the last
     // column and row in it.
-    Long left = 0;
-    Long top = 0;
-    Long right = 0;
-    Long bottom = 0;
+    Long left;
+    Long top;
+    Long right;
+    Long bottom;
 };
 
 // The window in pixels: it covers every monitor, from the top-left corner of the box that bounds them.
 struct WindowCover {
     PointL origin;  // from the primary monitor's top-left corner
-    Long width = 0;
-    Long height = 0;
+    Long width;
+    Long height;
 };
 
 WindowCover CoverOf(const ScreenRect& bounds, Single twipsPerPixelX, Single twipsPerPixelY);
