@@ -13,8 +13,8 @@ constexpr Long kOutlineReach = 2;
 // bounds them.
 struct WindowCover {
     PointL origin;  // from the primary monitor's top-left corner
-    Long width = 0;
-    Long height = 0;
+    Long width;
+    Long height;
 };
 
 WindowCover CoverOf(const ScreenRect& bounds, Single twipsPerPixelX, Single twipsPerPixelY);
@@ -23,9 +23,9 @@ WindowCover CoverOf(const ScreenRect& bounds, Single twipsPerPixelX, Single twip
 // costs no more than the monitors can show. It is never empty: a ruler that lies off the cover gets one pixel
 // at the cover's nearest edge, and the shape of the ruler, which lies outside it, shows nothing there.
 struct WindowShape {
-    PointL origin;      // the window's top-left corner, in pixels from the primary monitor's
-    Long width = 1;
-    Long height = 1;
+    PointL origin;  // the window's top-left corner, in pixels from the primary monitor's
+    Long width;
+    Long height;
     PointL corners[4];  // pixels from the window's top-left corner
 };
 

@@ -52,15 +52,11 @@ void Form3::PlaceMark(Single x, Single y) {
     Module1& m = session_.m;
     const Single dx = ToSingle(static_cast<double>(x) - m.VertexX);
     const double dy = static_cast<double>(y) - m.VertexY;
-    double direction = 0;
-    if (dx > 0) {
-        direction = -std::atan(dy / dx);
-    } else if (dx < 0) {
-        direction = kPi - std::atan(dy / dx);
-    } else {
-        // Straight above or below the vertex, where the slope has no value.
-        direction = dy < 0 ? kPi / 2 : -kPi / 2;
-    }
+    // Straight above or below the vertex the slope has no value.
+    const double direction = dx > 0   ? -std::atan(dy / dx)
+                             : dx < 0 ? kPi - std::atan(dy / dx)
+                             : dy < 0 ? kPi / 2
+                                      : -kPi / 2;
     const Single difference = ToSingle(m.AngleRad - direction);
     const std::size_t index = static_cast<std::size_t>(m.MarkCount);
     m.MarkOffsets[index] =

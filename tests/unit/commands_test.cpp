@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,33 @@ TEST(AboutTest, ShowsTitleNameAndVersionCentredAndModalEachTime) {
     EXPECT_FALSE(r.program.form7.window.loaded);
     EXPECT_EQ(r.program.Forms().size(), 2u);
     EXPECT_EQ(r.platform.topmost.back(), FormId::About);
+}
+
+// The backends build the box from its table: each control once, with a size, inside the box.
+// A program file whose version record cannot be read has the version 0.0.0.
+TEST(AboutTest, AVersionNotToBeReadShowsAsNoughts) {
+    StartedRuler r;
+    r.platform.version = {};
+    r.platform.duringModal = [&r] { r.program.form7.Command1_Click(); };
+    r.dialog.MnuFileAbout_Click();
+    EXPECT_EQ(r.program.form7.Label4.caption, "ORTELO.EXE  Версия 0.0.0");
+}
+
+TEST(AboutTest, TheDesignTableHoldsEachControlOnceInsideTheBox) {
+    std::map<int, int> count;
+    for (const AboutControlLayout& control : kForm7Layout) {
+        ++count[control.id];
+        EXPECT_GT(control.width, 0) << control.id;
+        EXPECT_GT(control.height, 0) << control.id;
+        EXPECT_GE(control.left, 0) << control.id;
+        EXPECT_GE(control.top, 0) << control.id;
+        EXPECT_LE(control.left + control.width, kForm7Width) << control.id;
+        EXPECT_LE(control.top + control.height, kForm7Height) << control.id;
+    }
+    for (int id = kAboutPicture1; id <= kAboutCommand1; ++id) {
+        EXPECT_EQ(count[id], 1) << id;
+    }
+    EXPECT_EQ(kForm7Layout.size(), static_cast<std::size_t>(kAboutCommand1 - kAboutPicture1 + 1));
 }
 
 // Centred by the window the user sees: half the frame's width and height further up and left than the client

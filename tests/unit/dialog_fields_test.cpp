@@ -67,6 +67,10 @@ TEST(DialogFieldsTest, ScaleFieldNeverHoldsZero) {
         {"1E9", "999", 999},
         {"&H3E8", "999", 999},
         {"99999999999999999999", "999", 999},
+        // At either bound a text that reads as a scale the field can show stays as it is.
+        {"01", "01", 1},
+        {"1.4", "1.4", 1},
+        {"999.4", "999.4", 999},
     };
     for (const auto& c : cases) {
         StartedRuler r;

@@ -44,6 +44,21 @@ TEST(DialogSetUpTest, TheDesignTableHoldsEachControlOnce) {
     EXPECT_EQ(controls, kForm2Layout.size());
 }
 
+// The backends tell the controls apart by their identifiers alone: the fields, the unit options and the mode
+// options are exactly the table's rows of their kind.
+TEST(DialogSetUpTest, EachControlIsKnownByItsIdentifier) {
+    for (const ControlLayout& control : kForm2Layout) {
+        const bool option = control.kind == ControlKind::Option;
+        EXPECT_EQ(IsNumberField(control.id), control.kind == ControlKind::TextBox) << control.id;
+        EXPECT_EQ(IsOption1(control.id), option && control.id < kOption2) << control.id;
+        EXPECT_EQ(IsOption2(control.id), option && control.id >= kOption2) << control.id;
+    }
+    for (const int beside : {kText1 - 1, kText1 + kText1Count, kText2 + 1, kOption1 - 1, kOption1 + kOption1Count,
+                             kOption2 - 1, kOption2 + kOption2Count}) {
+        EXPECT_FALSE(IsNumberField(beside) || IsOption1(beside) || IsOption2(beside)) << beside;
+    }
+}
+
 // The dialog's control arrays hold as many controls as the table has of their kind, one unit option per unit.
 TEST(DialogSetUpTest, TheDialogHasOneControlForEachRowOfTheTable) {
     std::map<ControlKind, std::size_t> count;

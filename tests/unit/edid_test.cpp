@@ -165,12 +165,16 @@ Block WithClockByteZero(std::size_t byte) {
     return Sealed(block);
 }
 
-// Four display descriptors and an extension block behind, whose bytes must not be taken for a fifth.
+// Four display descriptors and an extension block behind, whose bytes must not be taken for a fifth: where its
+// size would stand they hold 479 x 271 mm, which the basic size would agree with.
 Block NoTimingAndAnExtension() {
     Block block = WithoutTiming(48, 27);
     block[126] = 1;
     block = Sealed(block);
     block.resize(256, 0x11);
+    block[126 + 12] = 0xDF;
+    block[126 + 13] = 0x0F;
+    block[126 + 14] = 0x11;
     return block;
 }
 

@@ -75,6 +75,21 @@ TEST(MarksTest, MarksKeepTheirDistanceThroughTurnsMovesAndWidenings) {
     EXPECT_NEAR(std::hypot(line.x2 - line.x1, line.y2 - line.y1), 2000, 0.01) << "across the full width";
 }
 
+// A mark whose pointer has not moved yet stands at 0: laid out again with the ruler (an arrow key held with Shift
+// moves it by nothing), it lies across the ruler at the vertex.
+TEST(MarksTest, AMarkNotYetPointedAtLiesAtTheVertex) {
+    RulerAt r(10000, 8000, 0);
+    r.ruler.Form_KeyDown(kKeyShift, kShiftMask);
+    r.ruler.Form_KeyDown(kKeyRight, kShiftMask);
+    ASSERT_EQ(r.m.MarkCount, 1);
+    const LineControl& mark = r.ruler.Line1[1];
+    EXPECT_TRUE(mark.visible);
+    EXPECT_NEAR(mark.x1, 10000, 0.01);
+    EXPECT_NEAR(mark.y1, 8000, 0.01);
+    EXPECT_NEAR(mark.x2, 10000, 0.01);
+    EXPECT_NEAR(mark.y2, 8000 + r.m.RulerWidth, 0.01);
+}
+
 TEST(MarksTest, ShiftReleasedBeforeAClickLeavesTheMarksAsTheyWere) {
     RulerAtOrigin r;
     r.DropMark(1000, 200);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/true_size.h"
 #include "started_ruler.h"
 
 namespace ortelo {
@@ -52,6 +53,26 @@ TEST(VirtualScreenTest, TheWindowAndTheStripsCoverEveryMonitorAndTheRulerStartsO
         EXPECT_EQ(r.platform.shape[0].x, 771) << c.layout;
         EXPECT_EQ(r.platform.shape[0].y, 502) << c.layout;
     }
+}
+
+// A platform that tells no more than the screen's size and pixels has the primary monitor alone, at the DPI of
+// its pixel size and with no physical size to take a natural scale from.
+TEST(VirtualScreenTest, APlatformThatTellsNoMoreKnowsThePrimaryAloneWithoutAPhysicalSize) {
+    FakePlatform platform(FakeScreen{1280, 1024, 12, 10});
+    const VirtualScreen screens = platform.Platform::Screens();
+    const ScreenRect& bounds = screens.bounds;
+    EXPECT_EQ((std::vector<Single>{bounds.left, bounds.top, bounds.width, bounds.height}),
+              (std::vector<Single>{0, 0, 15360, 10240}));
+    ASSERT_EQ(screens.monitors.size(), 1u);
+    const Monitor& primary = screens.monitors[0];
+    EXPECT_EQ((std::vector<Single>{primary.place.left, primary.place.top, primary.place.width, primary.place.height}),
+              (std::vector<Single>{0, 0, 15360, 10240}));
+    EXPECT_EQ(primary.widthPixels, 1280);
+    EXPECT_EQ(primary.heightPixels, 1024);
+    EXPECT_EQ(primary.dpi, 120);
+    EXPECT_EQ(primary.widthMillimetres, 0);
+    EXPECT_EQ(primary.heightMillimetres, 0);
+    EXPECT_EQ(TrueSizePercent(primary), 0);
 }
 
 TEST(VirtualScreenTest, ALeftMonitorTakesNegativeCoordinatesFromDragsAndTheDialog) {

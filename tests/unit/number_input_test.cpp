@@ -71,6 +71,18 @@ TEST(NumberFieldKeysTest, MinusIsForbiddenInLengthWidthAndAngleOnly) {
     EXPECT_EQ(comma, 0);
 }
 
+// Text1 has the fields 0 to 4; a key for any other index is left as it came.
+TEST(NumberFieldKeysTest, AnIndexBesideTheFieldsFiltersNothing) {
+    StartedRuler r;
+    for (const int index : {-1, 5}) {
+        for (const Integer typed : {Integer{'-'}, Integer{'a'}, Integer{','}}) {
+            Integer key = typed;
+            r.dialog.Text1_KeyPress(index, key);
+            EXPECT_EQ(key, typed) << index << " " << typed;
+        }
+    }
+}
+
 TEST(BadNumberFormatTest, WarnsOfTwoMinusesTwoPointsOrAMinusBehindAPoint) {
     const struct {
         const char* text;

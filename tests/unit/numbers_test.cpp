@@ -105,7 +105,8 @@ TEST(ParseLeadingNumberTest, ReadsTheLongestLeadingNumber) {
 }
 
 // Beyond a Double's range, the side is the decimal's own order of magnitude, however many zeros lead its digits
-// and however long its exponent: 10^-701 times 10^10 is far below the smallest Double, 10^-1901 times 10^1500 too.
+// and however long its exponent: 10^-701 times 10^10 is far below the smallest Double, 10^-1901 times 10^1500 too;
+// 10^-1901 times 10^2300 is far above the largest.
 TEST(ParseLeadingNumberTest, ZerosBeforeTheDigitsCountTowardsTheSideBeyondTheRange) {
     const std::string zeros700 = "0." + std::string(700, '0') + "1";
     const std::string zeros1900 = "0." + std::string(1900, '0') + "1";
@@ -113,6 +114,7 @@ TEST(ParseLeadingNumberTest, ZerosBeforeTheDigitsCountTowardsTheSideBeyondTheRan
     EXPECT_EQ(ParseLeadingNumber(zeros1900 + "E1500"), 0);
     EXPECT_EQ(ParseLeadingNumber("-" + zeros1900 + "E1500"), -0.0);
     EXPECT_EQ(ParseLeadingNumber(zeros700 + "E1100"), INFINITY);
+    EXPECT_EQ(ParseLeadingNumber(zeros1900 + "E2300"), INFINITY);
     EXPECT_EQ(ParseLeadingNumber(zeros700 + "E708"), 1e7);
 }
 

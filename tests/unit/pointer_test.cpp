@@ -25,6 +25,25 @@ TEST(MoveDragTest, FollowsThePointerAndComesBackExactlyToTheSnapshot) {
     EXPECT_EQ(r.dialog.Text1[2].Text(), NumberText(ToSingle(3100 * static_cast<double>(ToSingle(1.0 / 567))), '.'));
 }
 
+// Only the left button's release ends the move: a move with the left button held after it, from a press that
+// started none (Ctrl was held), leaves the ruler where it is; the release of another button changes nothing.
+TEST(MoveDragTest, OnlyTheLeftReleaseEndsTheMove) {
+    const struct {
+        Integer released;
+        bool moves;
+    } cases[] = {{kLeftButton, false}, {kRightButton, true}, {kMiddleButton, true}};
+    for (const auto& c : cases) {
+        RulerAt r(3000, 4000, 0);
+        r.ruler.Form_MouseDown(kLeftButton, 0, 3500, 4500);
+        r.ruler.Form_MouseUp(c.released, 0, 3500, 4500);
+        if (c.released == kLeftButton) {
+            r.ruler.Form_MouseDown(kLeftButton, kCtrlMask, 3500, 4500);
+        }
+        r.ruler.Form_MouseMove(kLeftButton, 0, 4500, 4500);
+        EXPECT_NEAR(r.m.VertexX, c.moves ? 4000 : 3000, 0.01) << c.released;
+    }
+}
+
 TEST(RotateDragTest, TurnsAboutTheVertexAndComesBackToTheSavedAngle) {
     RulerAt r(10000, 8000, 0);
     r.dialog.MnuFileRotate_Click();
@@ -81,6 +100,15 @@ TEST(MiddleDragTest, TurnsInMoveModeAndRestoresTheMode) {
         EXPECT_EQ(r.ruler.MousePointer, rotateMode ? kRotatePointer : kDefaultPointer);
         EXPECT_NEAR(r.m.SavedAngle, 90, 0.001);
     }
+}
+
+// No flag marks a middle drag: a move with the middle button alone turns the ruler from the last press point,
+// which before any press is the screen's origin. Here the origin and the pointer stand on one line through the
+// vertex, on either side of it: half a turn.
+TEST(MiddleDragTest, AMiddleMoveBeforeAnyPressTurnsFromTheScreensOrigin) {
+    RulerAt r(10000, 8000, 0);
+    r.ruler.Form_MouseMove(kMiddleButton, 0, 20000, 16000);
+    EXPECT_EQ(r.m.RulerAngle, 180);
 }
 
 TEST(MiddleDragTest, AShiftMiddleClickLeavesTheModeAlone) {

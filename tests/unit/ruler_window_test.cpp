@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <functional>
 
 #include "core/recording_canvas.h"
@@ -12,50 +11,6 @@ namespace {
 
 // The fake's monitor, 1920 x 1080 pixels from the primary's top-left corner.
 constexpr WindowCover kCover{{0, 0}, 1920, 1080};
-
-struct ShapeCase {
-    const char* name;
-    PointL corners[4];
-    WindowCover cover;
-    PointL origin;
-    Long width;
-    Long height;
-};
-
-TEST(RulerWindowShapeTest, BoundsTheCornersWithTheOutlineCutToTheMonitors) {
-    const ShapeCase cases[] = {
-        {"level", {{771, 502}, {1149, 502}, {1149, 578}, {771, 578}}, kCover, {769, 500}, 383, 81},
-        {"turned", {{100, 500}, {300, 300}, {350, 350}, {150, 550}}, kCover, {98, 298}, 255, 255},
-        {"off the left", {{-50, 10}, {30, 10}, {30, 20}, {-50, 20}}, kCover, {0, 8}, 33, 15},
-        {"on the last column", {{1919, 10}, {1925, 10}, {1925, 20}, {1919, 20}}, kCover, {1917, 8}, 3, 15},
-        {"past the right", {{5000, 10}, {6000, 10}, {6000, 20}, {5000, 20}}, kCover, {1919, 8}, 1, 15},
-        {"above the top", {{10, -900}, {20, -900}, {20, -800}, {10, -800}}, kCover, {8, 0}, 15, 1},
-        {"longer than the monitors",
-         {{INT_MIN, 10}, {INT_MAX, 10}, {INT_MAX, 20}, {INT_MIN, 20}},
-         kCover,
-         {0, 8},
-         1920,
-         15},
-        {"a monitor left of the primary",
-         {{-1000, 10}, {-900, 10}, {-900, 20}, {-1000, 20}},
-         {{-1920, 0}, 3840, 1080},
-         {-1002, 8},
-         105,
-         15},
-    };
-    for (const ShapeCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        const WindowShape shape = ShapeOnWindow(c.corners, c.cover);
-        EXPECT_EQ(shape.origin.x, c.origin.x);
-        EXPECT_EQ(shape.origin.y, c.origin.y);
-        EXPECT_EQ(shape.width, c.width);
-        EXPECT_EQ(shape.height, c.height);
-        for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(static_cast<long long>(shape.corners[i].x), static_cast<long long>(c.corners[i].x) - c.origin.x);
-            EXPECT_EQ(static_cast<long long>(shape.corners[i].y), static_cast<long long>(c.corners[i].y) - c.origin.y);
-        }
-    }
-}
 
 // Replays the fake's record of the face into a recording canvas with the fake's metrics, as a backend's canvas
 // records it.

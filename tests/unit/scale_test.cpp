@@ -143,7 +143,7 @@ TEST(ScaleTest, ShortAndNegativeLengthsAndScales) {
         {0, 100, 1},     // one major step at the vertex
         {-10, 100, 0},   // outline only
         {5670, -50, 0},  // a negative scale, which the field no longer leaves, with a positive length: outline only
-        {-5670, -50, 21},
+        {-5670, -50, 21}, {0, 0, 0},  // a scale of 0 steps nowhere: not even the pass at the vertex
     };
     for (const auto& c : cases) {
         StartedRuler r;

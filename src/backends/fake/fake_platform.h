@@ -104,7 +104,7 @@ class FakePlatform : public Platform {
     void ShowWarning(std::string_view text, std::string_view title) override;
     std::string AppFolder() override { return appFolder; }
     std::string ExeName() override { return exeName; }
-    Version AppVersion() override { return {2, 3, 0}; }
+    Version AppVersion() override { return version; }
     std::string UpperCase(std::string_view text) override;
     bool FileExists(const std::string& path) override { return path == existingFile; }
     void StartSelf(const std::string& argument) override { started.push_back(argument); }
@@ -141,6 +141,7 @@ class FakePlatform : public Platform {
     std::function<void()> duringModal;
     std::string appFolder = "C:\\Program Files\\Ortelo";
     std::string exeName = "Ortelo";
+    Version version{2, 3, 0};  // {} as for a program file without a version record
     std::string existingFile = "C:\\Program Files\\Ortelo\\ORTELO.EXE";
 
     struct Popup {

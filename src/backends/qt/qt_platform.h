@@ -149,7 +149,7 @@ class QtPlatform : public Platform {
     VirtualScreen screens_;  // read with the scale, and again when the monitors change
     // What the core draws on covers every monitor and counts from the primary's top-left corner; the ruler
     // window is the box of the ruler on it.
-    WindowCover cover_;
+    WindowCover cover_{};
     PointL corners_[4];  // the ruler's, in pixels from the primary monitor's top-left corner
     QtCanvas canvas_;
     FacePicture face_;  // the next face, drawn from the record when the ruler window takes it

@@ -54,7 +54,7 @@ class RulerWindow final : public QWidget {
     QRect place_;
     bool placedAgain_ = false;  // since it was last placed or shown
     bool drawn_ = false;        // the image holds the face of shape_ and face_
-    WindowShape shape_;
+    WindowShape shape_{};
     FacePicture face_;
     QImage image_;
 };

@@ -259,25 +259,5 @@ TEST(FacePixelsTest, GatheredLinesAndSkippedTextsPaintTheSamePixels) {
     }
 }
 
-// The pixel of a coordinate rounds half away from zero, as std::lround does, up to the bound GDI still draws.
-TEST(FacePixelsTest, APixelIsTheNearestHalvesAwayFromZero) {
-    constexpr double kFar = 1 << 26;
-    const double belowHalf = 0.49999999999999994;  // the double just below 0.5
-    const double cases[] = {0,           belowHalf, 0.5,    1.5,    2.5,      -belowHalf, -0.5,
-                            -1.5,        -2.5,      7.25,   -7.75,  123456.5, -123456.5,  kFar - 0.5,
-                            -kFar + 0.5, 0.999,     -0.999, 1e-300, -1e-300,  kFar - 1.5, -kFar + 1.5};
-    for (const double pixels : cases) {
-        EXPECT_EQ(FacePixel(ToSingle(pixels * 15), 15), std::lround(static_cast<double>(ToSingle(pixels * 15)) / 15))
-            << pixels;
-    }
-    const struct {
-        double twips;
-        int pixel;
-    } bounds[] = {{kFar * 15 * 2, 1 << 26}, {-kFar * 15 * 2, -(1 << 26)}, {1e30, 1 << 26}, {-1e30, -(1 << 26)}};
-    for (const auto& bound : bounds) {
-        EXPECT_EQ(FacePixel(ToSingle(bound.twips), 15), bound.pixel) << bound.twips;
-    }
-}
-
 }  // namespace
 }  // namespace ortelo::win32

@@ -1,0 +1,96 @@
+// The face's record: each drawing call kept as it came, the labels' widths from the digits measured once and
+// from the font for any other text, and each coordinate on the pixel nearest to it.
+
+#include "core/recording_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace ortelo {
+namespace {
+
+// Digit d is d + 5 pixels wide; any other text 100 pixels a character, as a backend's font would measure it.
+class MeasuredCanvas : public RecordingCanvas {
+  public:
+    MeasuredCanvas(Single twipsPerPixelX, Single twipsPerPixelY) {
+        SetMetrics(twipsPerPixelX, twipsPerPixelY, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 16);
+    }
+    using RecordingCanvas::Calls;
+    using RecordingCanvas::ToPixelsX;
+    using RecordingCanvas::ToPixelsY;
+
+  private:
+    int MeasuredPixels(std::string_view text) const override { return 100 * static_cast<int>(text.size()); }
+};
+
+TEST(RecordingCanvasTest, KeepsEachCallAsItCameUntilCleared) {
+    MeasuredCanvas canvas(15, 12);
+    canvas.SetPenWidth(2);
+    canvas.Line(1, 2, 3, 4);
+    canvas.Print(5, 6, "120");
+    const std::string longLabel = "12345678901234567890123456789";
+    canvas.Print(7, 8, longLabel);
+    const auto& calls = canvas.Calls();
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].kind, RecordingCanvas::Call::PenWidth);
+    EXPECT_EQ(calls[0].pen, 2);
+    EXPECT_EQ(calls[1].kind, RecordingCanvas::Call::Line);
+    EXPECT_EQ((std::array<Single, 4>{calls[1].x1, calls[1].y1, calls[1].x2, calls[1].y2}),
+              (std::array<Single, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(calls[2].kind, RecordingCanvas::Call::Print);
+    EXPECT_EQ(calls[2].x1, 5);
+    EXPECT_EQ(calls[2].y1, 6);
+    EXPECT_EQ(std::string(calls[2].text, calls[2].textLength), "120");
+    // A label longer than the record holds keeps its first characters.
+    EXPECT_EQ(std::string(calls[3].text, calls[3].textLength), longLabel.substr(0, sizeof calls[3].text));
+    canvas.Clear();
+    EXPECT_TRUE(canvas.Calls().empty());
+}
+
+TEST(RecordingCanvasTest, ALabelOfDigitsIsMeasuredByItsDigitsAndAnyOtherTextByTheFont) {
+    const struct {
+        const char* text;
+        int pixels;
+    } cases[] = {
+        {"", 0}, {"0", 5}, {"9", 14}, {"120", 6 + 7 + 5}, {"1a", 200}, {"-5", 200}, {"5/", 200}, {":", 100},
+    };
+    MeasuredCanvas canvas(15, 12);
+    for (const auto& c : cases) {
+        EXPECT_EQ(canvas.TextWidth(c.text), c.pixels * 15) << c.text;
+    }
+    EXPECT_EQ(canvas.TextHeight("120"), 16 * 12);
+}
+
+TEST(RecordingCanvasTest, EachAxisTakesItsOwnPixelSize) {
+    MeasuredCanvas canvas(15, 12);
+    EXPECT_EQ(canvas.ToPixelsX(150), 10);
+    EXPECT_EQ(canvas.ToPixelsY(150), 13);  // 12.5, half away from zero
+    EXPECT_EQ(canvas.ToPixelsY(-150), -13);
+}
+
+// The pixel of a coordinate rounds half away from zero, as std::lround does, up to the bound the native calls
+// still draw right.
+TEST(RecordingCanvasTest, APixelIsTheNearestHalvesAwayFromZero) {
+    constexpr double kFar = 1 << 26;
+    const double belowHalf = 0.49999999999999994;  // the double just below 0.5
+    const double cases[] = {0,           belowHalf, 0.5,    1.5,    2.5,      -belowHalf, -0.5,
+                            -1.5,        -2.5,      7.25,   -7.75,  123456.5, -123456.5,  kFar - 0.5,
+                            -kFar + 0.5, 0.999,     -0.999, 1e-300, -1e-300,  kFar - 1.5, -kFar + 1.5};
+    for (const double pixels : cases) {
+        EXPECT_EQ(FacePixel(ToSingle(pixels * 15), 15), std::lround(static_cast<double>(ToSingle(pixels * 15)) / 15))
+            << pixels;
+    }
+    const struct {
+        double twips;
+        int pixel;
+    } bounds[] = {{kFar * 15 * 2, 1 << 26}, {-kFar * 15 * 2, -(1 << 26)}, {1e30, 1 << 26}, {-1e30, -(1 << 26)}};
+    for (const auto& bound : bounds) {
+        EXPECT_EQ(FacePixel(ToSingle(bound.twips), 15), bound.pixel) << bound.twips;
+    }
+}
+
+}  // namespace
+}  // namespace ortelo
