@@ -89,8 +89,10 @@ void RulerWindow::Present(const WindowShape& shape, FacePicture& face) {
     if (!sameShape && !SetShape(shape)) {
         return;  // the window keeps the box, the shape and the face it has
     }
+    // Nothing of the old pixels is kept: the whole window is painted anew just below, and copying them costs a
+    // turning drag under Wine half its time.
     SetWindowPos(window, nullptr, shape.origin.x, shape.origin.y, shape.width, shape.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
     std::swap(face, face_);
     shape_ = shape;
     // Painted at once, as a drag's next move would otherwise come before the paint; a face the canvas could
