@@ -87,7 +87,7 @@ bool Parse(int argc, wchar_t** argv, Options& options) {
     return (options.turn || std::wcscmp(argv[i], L"move") == 0) && options.moves > 0;
 }
 
-// The window once it is shown and shaped; its shape's bounding box in client pixels. Inside Wine's virtual
+// The window once it is shown and shaped; its shape's bounding box in screen pixels. Inside Wine's virtual
 // desktop the windows live on a desktop of that name, which appears only once the desktop has started.
 HWND WaitForRuler(const Options& options, RECT& box) {
     const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(options.waitSeconds * 1000);
@@ -102,6 +102,9 @@ HWND WaitForRuler(const Options& options, RECT& box) {
         window = onDesktop ? FindWindowW(options.windowClass, nullptr) : nullptr;
         if (window != nullptr && IsWindowVisible(window) && GetWindowRgn(window, region) != ERROR) {
             GetRgnBox(region, &box);
+            RECT place{};
+            GetWindowRect(window, &place);
+            OffsetRect(&box, place.left, place.top);
             break;
         }
         window = nullptr;
@@ -124,7 +127,10 @@ Shape ShapeOf(HWND window) {
         if (!data.empty() &&
             GetRegionData(region, static_cast<DWORD>(data.size()), reinterpret_cast<RGNDATA*>(data.data())) != 0) {
             const RGNDATAHEADER& header = reinterpret_cast<RGNDATA*>(data.data())->rdh;
+            RECT place{};
+            GetWindowRect(window, &place);
             shape.box = header.rcBound;
+            OffsetRect(&shape.box, place.left, place.top);  // from the window's corner to the screen's
             shape.rectangles = header.nCount;
         }
     }
@@ -184,7 +190,10 @@ void PrintMemory(const char* when, const Memory& memory) {
     std::printf("pagefile_kb_%s %zu\n", when, memory.pagefileUsage / 1024);
 }
 
+// A pointer message at that screen point, in the window's client pixels as the system would give them: the
+// window may have moved since the last one.
 bool Send(HWND window, UINT message, WPARAM wParam, POINT at) {
+    ScreenToClient(window, &at);
     DWORD_PTR result = 0;
     return SendMessageTimeoutW(window, message, wParam, MAKELPARAM(at.x, at.y), SMTO_NORMAL, kHandlerTimeoutMs,
                                &result) != 0;

@@ -75,7 +75,7 @@ check_start_state() {
     esac
     check "the shape is the ruler at $angle degrees" driver expect-region "$E2E_SCREEN" "$E2E_TPP" "$angle"
     expect_lines "the ruler window" driver window ruler -- \
-        caption=Form1 visible=1 popup=1 title_bar=0 topmost=1 taskbar=0 "rect=0,0,${E2E_SCREEN/x/,}"
+        caption=Form1 visible=1 popup=1 title_bar=0 topmost=1 taskbar=0
     expect_lines "the parameters dialog, hidden" driver window params -- \
         "caption=Параметры линейки" visible=0 topmost=1 taskbar=0
     expect_lines "the dialog's fields in centimetres" driver texts 1000 1001 1002 1003 1004 1010 -- \

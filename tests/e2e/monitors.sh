@@ -1,8 +1,8 @@
 #!/bin/bash
 # monitors.sh right|left: two 1920 x 1080 monitors side by side on one wide X screen, the second right of the
 # primary or left of it. xrandr makes them two monitors of the X server, which Wine reads through Xinerama
-# when it is told to leave XRandR alone. The ruler window covers both, the ruler starts on the primary, and a
-# left drag takes it onto the second monitor and back across the border between them.
+# when it is told to leave XRandR alone. The ruler draws on both, starts on the primary, and a left drag takes
+# it onto the second monitor and back across the border between them.
 source "$(dirname "$0")/gestures.sh"
 
 E2E_SCREEN=3840x1080
@@ -38,7 +38,8 @@ border_ticks() {
     done
 }
 
-# expect_region DESCRIPTION X: the shape is the start ruler with its vertex at X twips of the window.
+# expect_region DESCRIPTION X: the shape is the start ruler with its vertex at X twips from the left edge of the
+# two monitors, and the window its box.
 expect_region() {
     wait_for "$1" 5 driver expect-region-twips 15 5670 1134 "$2" "$START_Y" 0
 }
@@ -56,10 +57,9 @@ wineserver -k
 wine_prefix_ready 96 || exit 1
 ruler_start
 
-# The window's left edge: the primary's top-left corner is Windows' origin.
+# The monitors' left edge: the primary's top-left corner is Windows' origin.
 origin=$((primary == 0 ? 0 : -1920))
 window_x=$((-origin * 15))
-expect_lines "the ruler window covers both monitors" driver window ruler -- "rect=$origin,0,$((origin + 3840)),1080"
 expect_region "the ruler starts centred on the primary" $((window_x + START_X))
 expect_lines "its vertex in the primary's coordinates" driver texts 1002 1003 -- 1002=20.39682 1003=13.28571
 

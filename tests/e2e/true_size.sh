@@ -1,9 +1,9 @@
 #!/bin/bash
 # true_size.sh [NAME SET_EDID_ARGUMENT...]: "Натуральный размер" on a monitor that reports its size; a named
 # case gives set_edid.py more to write, such as extension blocks after the base block. Xorg's dummy video driver
-# makes a 1920 x 1080 monitor whose output gets the EDID of a 531 x 299 mm one (a 24-inch screen); Wine hands it to
-# SetupAPI. At 96 DPI the scale becomes 100 x (1920 x 25.4 / 531) / 96 = 95.67, so 96 %. On the bare X screen:
-# Wine's virtual desktop reports a monitor of its own, without the EDID.
+# makes a 1920 x 1080 monitor whose output gets the EDID of a 531 x 299 mm one (a 24-inch screen); Wine writes it
+# into the monitor device's registry key. At 96 DPI the scale becomes 100 x (1920 x 25.4 / 531) / 96 = 95.67, so
+# 96 %. On the bare X screen: Wine's virtual desktop reports a monitor of its own, without the EDID.
 source "$(dirname "$0")/ui.sh"
 
 shots=true-size${1:+-$1}

@@ -1,5 +1,8 @@
 #include "backends/win32/gdi_canvas.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "backends/win32/text.h"
 #include "backends/win32/window_support.h"
 
@@ -79,22 +82,15 @@ HGDIOBJ GdiCanvas::MarkPen() const {
     return pens_[2] ? static_cast<HGDIOBJ>(pens_[2].get()) : GetStockObject(BLACK_PEN);
 }
 
-void GdiCanvas::Paint(HDC target, const RECT& area, const std::vector<LineControl>& marks) {
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    if (width <= 0 || height <= 0) {
-        return;
-    }
-    if (!EnsureBuffer(width, height)) {
-        return;  // better no face than a picture of nothing drawn
+bool GdiCanvas::Draw(const FacePicture& picture, int width, int height) {
+    drawnWidth_ = 0;
+    drawnHeight_ = 0;
+    if (width <= 0 || height <= 0 || !EnsureBuffer(width, height)) {
+        return false;  // better no face than a picture of nothing drawn
     }
     HDC dc = buffer_.get();
     const RECT whole{0, 0, width, height};
     FillRect(dc, &whole, GetSysColorBrush(COLOR_BTNFACE));
-    SetViewportOrgEx(dc, -area.left - origin_.x, -area.top - origin_.y, nullptr);
-    // The part painted, in the record's pixels: from the primary monitor's top-left corner, as the calls count.
-    RECT shown = area;
-    OffsetRect(&shown, origin_.x, origin_.y);
     const Selection font(dc, FontOrDefault(font_.get()));
     const Selection penSelection(dc, PenOf(1));
     SetBkMode(dc, TRANSPARENT);
@@ -102,46 +98,35 @@ void GdiCanvas::Paint(HDC target, const RECT& area, const std::vector<LineContro
     for (PixelSegments& segments : segments_) {
         segments.Clear();
     }
-    // A text's glyphs may stand out of its box by a little; a text height all round is far more than that.
-    const LONG textReach = TextHeightPixels();
-    int pen = 1;
+    for (const FacePicture::Line& line : picture.lines) {
+        segments_[line.pen >= 2 ? 1 : 0].Add({line.x1, line.y1}, {line.x2, line.y2}, whole, line.pen);
+    }
+    for (const FacePicture::Line& mark : picture.marks) {
+        segments_[2].Add({mark.x1, mark.y1}, {mark.x2, mark.y2}, whole, 1);
+    }
     wchar_t text[24];
-    for (const Call& call : Calls()) {
-        switch (call.kind) {
-            case Call::PenWidth:
-                pen = call.pen >= 2 ? 2 : 1;
-                break;
-            case Call::Line:
-                segments_[static_cast<std::size_t>(pen - 1)].Add({ToPixelsX(call.x1), ToPixelsY(call.y1)},
-                                                                 {ToPixelsX(call.x2), ToPixelsY(call.y2)}, shown, pen);
-                break;
-            case Call::Print: {
-                const int x = ToPixelsX(call.x1);
-                const int y = ToPixelsY(call.y1);
-                const std::string_view label(call.text, call.textLength);
-                if (x - textReach >= shown.right || y - textReach >= shown.bottom ||
-                    x + TextPixels(label) + textReach < shown.left || y + TextHeightPixels() + textReach < shown.top) {
-                    break;
-                }
-                TextOutW(dc, x, y, text, MultiByteToWideChar(CP_UTF8, 0, call.text, call.textLength, text, 24));
-                break;
-            }
-        }
+    for (const FacePicture::Label& label : picture.labels) {
+        TextOutW(dc, label.x, label.y, text,
+                 MultiByteToWideChar(CP_UTF8, 0, label.text, label.length, text, static_cast<int>(std::size(text))));
     }
-    for (int width = 1; width <= 2; ++width) {
-        SelectObject(dc, PenOf(width));
-        segments_[static_cast<std::size_t>(width - 1)].Draw(dc);
-    }
-    for (const LineControl& mark : marks) {
-        if (mark.visible) {
-            segments_[2].Add({ToPixelsX(mark.x1), ToPixelsY(mark.y1)}, {ToPixelsX(mark.x2), ToPixelsY(mark.y2)}, shown,
-                             1);
-        }
+    for (int pen = 1; pen <= 2; ++pen) {
+        SelectObject(dc, PenOf(pen));
+        segments_[static_cast<std::size_t>(pen - 1)].Draw(dc);
     }
     SelectObject(dc, MarkPen());
     segments_[2].Draw(dc);
-    SetViewportOrgEx(dc, 0, 0, nullptr);
-    BitBlt(target, area.left, area.top, width, height, dc, 0, 0, SRCCOPY);
+    drawnWidth_ = width;
+    drawnHeight_ = height;
+    return true;
+}
+
+void GdiCanvas::Show(HDC target, const RECT& area) const {
+    const LONG right = std::min<LONG>(area.right, drawnWidth_);
+    const LONG bottom = std::min<LONG>(area.bottom, drawnHeight_);
+    if (area.left < right && area.top < bottom) {
+        BitBlt(target, area.left, area.top, right - area.left, bottom - area.top, buffer_.get(), area.left, area.top,
+               SRCCOPY);
+    }
 }
 
 }  // namespace ortelo::win32

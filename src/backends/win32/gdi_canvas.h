@@ -1,20 +1,18 @@
 #pragma once
-// The ruler's face as a list of drawing calls in twips. Drawing records; a paint replays the record into an
-// off-screen bitmap of the ruler's bounding box and copies it once, so nothing flickers and a move that both
-// reshapes and redraws the window paints it only once. The replay draws the same pixels with fewer calls: every
-// line and every text is drawn in the one colour of the face, so their order does not matter to the pixels;
-// the lines of each pen go in one call, each pixel segment once, and texts that fall outside the bitmap are
-// left out. The marks come last, in their own colour.
+// The ruler's face as a list of drawing calls in twips. Drawing records; the face in the window's pixels is drawn
+// once into an off-screen bitmap of the window's size when it changes, and a paint only copies that, so nothing
+// flickers and a window that only moved keeps its pixels. Every line and every text is drawn in the one colour
+// of the face, so their order does not matter to the pixels: the lines of each pen go in one call. The marks
+// come last, in their own colour.
 
 #include <windows.h>
 
 #include <array>
 #include <optional>
-#include <vector>
 
 #include "backends/win32/handles.h"
 #include "backends/win32/pixel_segments.h"
-#include "core/forms.h"
+#include "core/face_picture.h"
 #include "core/platform.h"
 #include "core/recording_canvas.h"
 
@@ -34,12 +32,11 @@ class GdiCanvas : public RecordingCanvas {
     // A new pixel size: the font is made again for it.
     void SetScale(Single twipsPerPixelX, Single twipsPerPixelY, UINT dpi);
 
-    // Where the window's top-left corner lies, in pixels from the primary monitor's, which the record counts from.
-    void SetOrigin(POINT origin) { origin_ = origin; }
-
-    // Paints the record, and the visible mark lines over it, into the part `area` (pixels) of the window; nothing
-    // while no back buffer can be made.
-    void Paint(HDC target, const RECT& area, const std::vector<LineControl>& marks);
+    // Draws the face into the back buffer of a window of that size; false, and nothing to show, while no back
+    // buffer can be made.
+    bool Draw(const FacePicture& picture, int width, int height);
+    // Copies the part `area` of the face last drawn onto the window's DC.
+    void Show(HDC target, const RECT& area) const;
 
   private:
     int MeasuredPixels(std::string_view text) const override;
@@ -47,7 +44,6 @@ class GdiCanvas : public RecordingCanvas {
     HGDIOBJ PenOf(int width) const;
     HGDIOBJ MarkPen() const;
 
-    POINT origin_{};
     // Each DC's selection is declared after the DC and what it selects, so it ends first.
     MemoryDc measure_;
     Font font_;
@@ -57,6 +53,8 @@ class GdiCanvas : public RecordingCanvas {
     std::optional<Selection> bufferBitmap_;
     int bufferWidth_ = 0;
     int bufferHeight_ = 0;
+    int drawnWidth_ = 0;  // the face in the buffer
+    int drawnHeight_ = 0;
     std::array<Pen, 3> pens_;                // pen widths 1 and 2, and the mark pen
     std::array<PixelSegments, 3> segments_;  // by pen
 };

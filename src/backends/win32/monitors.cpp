@@ -1,8 +1,7 @@
 #include "backends/win32/monitors.h"
 
-#include <setupapi.h>
-
-#include <cwchar>
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,9 +11,6 @@
 namespace ortelo::win32 {
 
 namespace {
-
-// The device interface class of monitors, as the display drivers register them.
-constexpr GUID kMonitorInterface = {0xE6F07B5F, 0xEE97, 0x4A90, {0xB0, 0x76, 0x33, 0xF5, 0x7B, 0xF4, 0xEA, 0xA7}};
 
 struct Found {
     HMONITOR handle;
@@ -54,45 +50,32 @@ std::vector<unsigned char> BinaryValue(HKEY key, const wchar_t* name) {
     return data;
 }
 
-// The EDID in the registry key of the monitor device whose interface has that path.
-std::vector<unsigned char> EdidOfInterface(HDEVINFO devices, const wchar_t* path) {
-    SP_DEVICE_INTERFACE_DATA interfaceData{};
-    interfaceData.cbSize = sizeof interfaceData;
-    for (DWORD i = 0; SetupDiEnumDeviceInterfaces(devices, nullptr, &kMonitorInterface, i, &interfaceData); ++i) {
-        DWORD needed = 0;
-        SetupDiGetDeviceInterfaceDetailW(devices, &interfaceData, nullptr, 0, &needed, nullptr);
-        if (needed < sizeof(SP_DEVICE_INTERFACE_DETAIL_DATA_W)) {
-            continue;
-        }
-        std::vector<unsigned char> buffer(needed);
-        auto* detail = reinterpret_cast<SP_DEVICE_INTERFACE_DETAIL_DATA_W*>(buffer.data());
-        detail->cbSize = sizeof(SP_DEVICE_INTERFACE_DETAIL_DATA_W);
-        SP_DEVINFO_DATA device{};
-        device.cbSize = sizeof device;
-        if (!SetupDiGetDeviceInterfaceDetailW(devices, &interfaceData, detail, needed, nullptr, &device) ||
-            _wcsicmp(detail->DevicePath, path) != 0) {
-            continue;
-        }
-        HKEY key = SetupDiOpenDevRegKey(devices, &device, DICS_FLAG_GLOBAL, 0, DIREG_DEV, KEY_READ);
-        if (key == INVALID_HANDLE_VALUE) {
-            return {};
-        }
-        std::vector<unsigned char> edid = BinaryValue(key, L"EDID");
-        RegCloseKey(key);
-        return edid;
-    }
-    return {};
+// The registry key of the monitor device whose interface has that path, as \\?\DISPLAY#DEL40A3#5&2a&0&UID4353#{...}
+// names the device DISPLAY\DEL40A3\5&2a&0&UID4353: its "Device Parameters" hold what the monitor reported.
+// Read from the registry, which the program has at hand, the sizes cost no library of device setup at start.
+std::wstring DeviceParametersKey(const std::wstring& interfacePath) {
+    constexpr wchar_t kPrefix[] = L"\\\\?\\";
+    std::wstring device =
+        interfacePath.rfind(kPrefix, 0) == 0 ? interfacePath.substr(std::size(kPrefix) - 1) : interfacePath;
+    device = device.substr(0, device.rfind(L'#'));
+    std::replace(device.begin(), device.end(), L'#', L'\\');
+    return L"SYSTEM\\CurrentControlSet\\Enum\\" + device + L"\\Device Parameters";
 }
 
 // The physical size the monitor of that display reports, 0 by 0 where it cannot be read.
-PhysicalSize SizeOf(HDEVINFO devices, const std::wstring& display) {
+PhysicalSize SizeOf(const std::wstring& display) {
     DISPLAY_DEVICEW monitor{};
     monitor.cb = sizeof monitor;
-    if (devices == INVALID_HANDLE_VALUE ||
-        !EnumDisplayDevicesW(display.c_str(), 0, &monitor, EDD_GET_DEVICE_INTERFACE_NAME)) {
+    if (!EnumDisplayDevicesW(display.c_str(), 0, &monitor, EDD_GET_DEVICE_INTERFACE_NAME)) {
         return {};
     }
-    const std::vector<unsigned char> edid = EdidOfInterface(devices, monitor.DeviceID);
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, DeviceParametersKey(monitor.DeviceID).c_str(), 0, KEY_READ, &key) !=
+        ERROR_SUCCESS) {
+        return {};
+    }
+    const std::vector<unsigned char> edid = BinaryValue(key, L"EDID");
+    RegCloseKey(key);
     return EdidPhysicalSize(edid.data(), edid.size());
 }
 
@@ -101,13 +84,11 @@ PhysicalSize SizeOf(HDEVINFO devices, const std::wstring& display) {
 VirtualScreen ReadMonitors(Single twipsPerPixelX, Single twipsPerPixelY, UINT dpi) {
     std::vector<Found> found;
     EnumDisplayMonitors(nullptr, nullptr, Collect, reinterpret_cast<LPARAM>(&found));
-    HDEVINFO devices =
-        SetupDiGetClassDevsW(&kMonitorInterface, nullptr, nullptr, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE);
     VirtualScreen screens;
     const double x = twipsPerPixelX;
     const double y = twipsPerPixelY;
     for (const Found& monitor : found) {
-        const PhysicalSize size = SizeOf(devices, monitor.device);
+        const PhysicalSize size = SizeOf(monitor.device);
         const RECT& r = monitor.pixels;
         const ScreenRect place{ToSingle(r.left * x), ToSingle(r.top * y), ToSingle((r.right - r.left) * x),
                                ToSingle((r.bottom - r.top) * y)};
@@ -122,9 +103,6 @@ VirtualScreen ReadMonitors(Single twipsPerPixelX, Single twipsPerPixelY, UINT dp
         } else {
             screens.monitors.push_back(described);
         }
-    }
-    if (devices != INVALID_HANDLE_VALUE) {
-        SetupDiDestroyDeviceInfoList(devices);
     }
     BoundMonitors(screens);
     return screens;

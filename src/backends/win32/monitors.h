@@ -7,8 +7,8 @@
 
 namespace ortelo::win32 {
 
-// Every monitor, the primary first, in twips at the given pixel size; the ruler's face is drawn at `dpi` on
-// each of them, since one window covers them all.
+// Every monitor, the primary first, in twips at the given pixel size; the ruler's face is drawn at `dpi`, its
+// window's, on each of them.
 VirtualScreen ReadMonitors(Single twipsPerPixelX, Single twipsPerPixelY, UINT dpi);
 
 }  // namespace ortelo::win32

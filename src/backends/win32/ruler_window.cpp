@@ -1,7 +1,9 @@
-// The ruler window: its face drawn afresh at each paint, pointer and keys turned into the core's events, the
-// pointer shape the core asks for, and the capture that keeps a drag alive outside the shape.
+// The ruler window: its box, shape and face as the core lays them out, pointer and keys turned into the core's
+// events, the pointer shape the core asks for, and the capture that keeps a drag alive outside the shape.
 
 #include <windowsx.h>
+
+#include <utility>
 
 #include "app/program.h"
 #include "backends/win32/dpi.h"
@@ -59,11 +61,58 @@ RulerWindow::RulerWindow(Win32Platform& platform) : platform_(platform) {
     }
 }
 
+// The window takes its box at its first Present, before it is first shown.
 bool RulerWindow::Make() {
-    window_.reset(CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kRulerClass, L"Form1", WS_POPUP, 0, 0,
-                                  GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr,
-                                  platform_.Instance(), this));
+    window_.reset(CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kRulerClass, L"Form1", WS_POPUP, 0, 0, 1, 1,
+                                  nullptr, nullptr, platform_.Instance(), this));
     return window_ != nullptr;
+}
+
+void RulerWindow::Discard() {
+    window_.reset();
+    shown_ = false;
+}
+
+void RulerWindow::Present(const WindowShape& shape, FacePicture& face) {
+    HWND window = window_.get();
+    const bool sameShape = shown_ && SameShape(shape, shape_);
+    if (sameShape && SameFace(face, face_)) {
+        if (shape.origin.x != shape_.origin.x || shape.origin.y != shape_.origin.y) {
+            // The system copies the pixels along; what it cannot (a part that was off the screen) it has
+            // painted, from the same face.
+            SetWindowPos(window, nullptr, shape.origin.x, shape.origin.y, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            shape_.origin = shape.origin;
+        }
+        return;
+    }
+    if (!sameShape && !SetShape(shape)) {
+        return;  // the window keeps the box, the shape and the face it has
+    }
+    // Nothing of the old pixels is kept: the whole window is painted anew just below, and copying them costs a
+    // turning drag under Wine half its time.
+    SetWindowPos(window, nullptr, shape.origin.x, shape.origin.y, shape.width, shape.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    std::swap(face, face_);
+    shape_ = shape;
+    // Painted at once, as a drag's next move would otherwise come before the paint; a face the canvas could
+    // not draw is drawn at the next Present.
+    shown_ = platform_.Canvas().Draw(face_, shape.width, shape.height);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+// After a successful SetWindowRgn the region is the system's; one it did not take goes with its holder.
+bool RulerWindow::SetShape(const WindowShape& shape) {
+    POINT points[4];
+    for (int i = 0; i < 4; ++i) {
+        points[i] = {shape.corners[i].x, shape.corners[i].y};
+    }
+    Region region(CreatePolygonRgn(points, 4, ALTERNATE));
+    if (!region || SetWindowRgn(window_.get(), region.get(), FALSE) == 0) {
+        return false;
+    }
+    region.release();
+    return true;
 }
 
 LRESULT RulerWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -75,10 +124,7 @@ LRESULT RulerWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_PAINT: {
             PAINTSTRUCT paint;
             HDC dc = BeginPaint(window, &paint);
-            // The face of the state as it is now, not the last one drawn: a scale typed but not applied shows
-            // when the window comes back. The handler changes no control, so nothing needs mirroring after it.
-            program.Paint();
-            platform_.PaintRuler(dc);
+            platform_.Canvas().Show(dc, paint.rcPaint);
             EndPaint(window, &paint);
             return 0;
         }
@@ -121,8 +167,7 @@ LRESULT RulerWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT RulerWindow::OnPointer(UINT message, WPARAM wParam, LPARAM lParam) {
     Program& program = platform_.program();
-    // The window covers every monitor from the top-left of their box; the core counts from the primary's.
-    const POINT at = platform_.FromRulerWindow({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    const POINT at = PointerOf(lParam);
     const Single x = platform_.ToTwipsX(at.x);
     const Single y = platform_.ToTwipsY(at.y);
     // Shift and Ctrl come with the message; only Alt must be asked for.
@@ -195,6 +240,20 @@ LRESULT RulerWindow::OnKey(UINT message, WPARAM wParam, LPARAM lParam) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
     return 0;
+}
+
+// On the screen, from the primary monitor's top-left corner, as the core counts. While a drag moves the window,
+// an input message may carry its point from where the window stood before the last move (Wine's virtual
+// desktop maps the X server's points by the window's new place): the pointer's own position is the one a drag
+// follows then. A message another program sends counts from the window as it stands.
+POINT RulerWindow::PointerOf(LPARAM lParam) const {
+    POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    if (platform_.program().Dragging() && !InSendMessage()) {
+        GetCursorPos(&at);
+    } else {
+        ClientToScreen(window_.get(), &at);
+    }
+    return at;
 }
 
 // The shape the core asks for at that screen point; set only when it differs from the one last set, since a

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "backends/win32/handles.h"
+#include "backends/win32/late_libraries.h"
 #include "backends/win32/text.h"
 #include "backends/win32/win32_platform.h"
 #include "backends/win32/window_support.h"
@@ -74,11 +75,12 @@ std::string Win32Platform::ExeName() {
 Platform::Version Win32Platform::AppVersion() {
     const std::wstring path = ModulePath();
     DWORD ignored = 0;
-    std::vector<BYTE> record(GetFileVersionInfoSizeW(path.c_str(), &ignored));
+    std::vector<BYTE> record(late::GetFileVersionInfoSizeW(path.c_str(), &ignored));
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT size = 0;
-    if (record.empty() || !GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(record.size()), record.data()) ||
-        !VerQueryValueW(record.data(), L"\\", reinterpret_cast<void**>(&fixed), &size) || fixed == nullptr) {
+    if (record.empty() ||
+        !late::GetFileVersionInfoW(path.c_str(), 0, static_cast<DWORD>(record.size()), record.data()) ||
+        !late::VerQueryValueW(record.data(), L"\\", reinterpret_cast<void**>(&fixed), &size) || fixed == nullptr) {
         return {};
     }
     return {HIWORD(fixed->dwFileVersionMS), LOWORD(fixed->dwFileVersionMS), LOWORD(fixed->dwFileVersionLS)};

@@ -1,6 +1,7 @@
 #include "backends/win32/win32_platform.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "app/program.h"
@@ -170,17 +171,29 @@ void Win32Platform::ReadScreenScale(UINT dpi) {
     if (screens_.monitors.empty()) {
         screens_ = Platform::Screens();
     }
-    const WindowCover cover = CoverOf(screens_.bounds, twipsPerPixelX_, twipsPerPixelY_);
-    origin_ = {cover.origin.x, cover.origin.y};
-    coverageWidth_ = cover.width;
-    coverageHeight_ = cover.height;
-    canvas_.SetOrigin(origin_);
-    // What the ruler window was given is in twips of the old pixel size: it is placed anew in the new ones.
+    // What the ruler window was given is in twips of the old pixel size: it is placed anew in the new ones, and
+    // its face drawn again in them.
     program_->mirror.ForgetPlace(FormId::Ruler);
+    ruler_.ForgetShown();
+    rulerDue_ = true;
 }
 
-void Win32Platform::PaintRuler(HDC dc) {
-    canvas_.Paint(dc, shapeBounds_, program_->MarkLines());
+// The face of the state as it is now: a scale typed but not applied shows when the window comes back.
+void Win32Platform::UpdateRuler() {
+    rulerDue_ = false;
+    if (ruler_.Handle() == nullptr) {
+        return;
+    }
+    const WindowShape shape = ShapeOnWindow(corners_, cover_);
+    program_->Paint();
+    canvas_.Picture(shape, program_->MarkLines(), nextFace_);
+    ruler_.Present(shape, nextFace_);
+}
+
+void Win32Platform::WindowsMirrored() {
+    if (rulerDue_) {
+        UpdateRuler();
+    }
 }
 
 HWND Win32Platform::WindowOf(FormId form) const {
@@ -223,22 +236,8 @@ void Win32Platform::SetTopmost(FormId form) {
 }
 
 void Win32Platform::SetRulerShape(const PointL (&corners)[4]) {
-    const WindowShape shape = ShapeOnWindow(corners, {origin_.x, origin_.y});
-    POINT points[4];
-    for (int i = 0; i < 4; ++i) {
-        points[i] = {shape.corners[i].x, shape.corners[i].y};
-    }
-    Region region(CreatePolygonRgn(points, 4, ALTERNATE));
-    if (!region) {
-        return;  // keep the shape the window has
-    }
-    if (SetWindowRgn(ruler_.Handle(), region.get(), TRUE) == 0) {
-        return;  // the system did not take it: it goes with its holder
-    }
-    region.release();  // the window's now
-    // Only the part of the face inside the window can show: paint no more than that.
-    shapeBounds_ = {std::clamp(shape.left, 0, coverageWidth_), std::clamp(shape.top, 0, coverageHeight_),
-                    std::clamp(shape.right, 0, coverageWidth_), std::clamp(shape.bottom, 0, coverageHeight_)};
+    std::copy(std::begin(corners), std::end(corners), corners_);
+    rulerDue_ = true;
 }
 
 void Win32Platform::SetFocus(FormId form, int controlId) {
@@ -246,6 +245,10 @@ void Win32Platform::SetFocus(FormId form, int controlId) {
 }
 
 void Win32Platform::Refresh(FormId form) {
+    if (form == FormId::Ruler) {
+        rulerDue_ = true;
+        return;
+    }
     RedrawWindow(WindowOf(form), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
@@ -294,8 +297,14 @@ void Win32Platform::DiscardWindow(FormId form) {
     }
 }
 
-// The frame comes on top of the client area the core places.
+// The frame comes on top of the client area the core places. The ruler's is the surface it draws on, of which
+// its window shows the ruler's box.
 void Win32Platform::PlaceWindow(FormId form, const ScreenRect& place) {
+    if (form == FormId::Ruler) {
+        cover_ = CoverOf(place, twipsPerPixelX_, twipsPerPixelY_);
+        rulerDue_ = true;
+        return;
+    }
     HWND window = WindowOf(form);
     RECT outer{0, 0, ToPixelsX(place.width), ToPixelsY(place.height)};
     AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
@@ -304,7 +313,12 @@ void Win32Platform::PlaceWindow(FormId form, const ScreenRect& place) {
                  outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The ruler comes back with the face of the state as it is then, in its box.
 void Win32Platform::SetWindowShown(FormId form, bool shown) {
+    if (form == FormId::Ruler && shown) {
+        ruler_.ForgetShown();
+        UpdateRuler();
+    }
     HWND window = WindowOf(form);
     ShowWindow(window, !shown ? SW_HIDE : IsIconic(window) ? SW_RESTORE : SW_SHOW);
 }

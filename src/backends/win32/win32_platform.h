@@ -16,7 +16,9 @@
 #include "backends/win32/handles.h"
 #include "backends/win32/notification_icon.h"
 #include "backends/win32/ruler_window.h"
+#include "core/face_picture.h"
 #include "core/platform.h"
+#include "core/window_shape.h"
 
 namespace ortelo {
 class Program;
@@ -76,6 +78,7 @@ class Win32Platform : public Platform {
     void TrayAdd(std::string_view tip) override { tray_.Add(tip); }
     void TrayDelete() override { tray_.Delete(); }
     void Quit() override;
+    void WindowsMirrored() override;
 
     // Runs a core handler, then brings the native windows in line with what it changed.
     void Dispatch(const std::function<void()>& handler);
@@ -90,11 +93,7 @@ class Win32Platform : public Platform {
     int ToPixelsY(Single twips) const { return ToPixels(twips, twipsPerPixelY_); }
     Single ToTwipsX(double pixels) const { return ToSingle(pixels * static_cast<double>(twipsPerPixelX_)); }
     Single ToTwipsY(double pixels) const { return ToSingle(pixels * static_cast<double>(twipsPerPixelY_)); }
-    // A point of the ruler window in pixels from the primary monitor's top-left corner, which the core counts
-    // from.
-    POINT FromRulerWindow(POINT at) const { return {at.x + origin_.x, at.y + origin_.y}; }
-    // The ruler's face, where the shape lets it show.
-    void PaintRuler(HDC dc);
+    GdiCanvas& Canvas() { return canvas_; }
     // The ruler's DPI, the pixel size and the screen's size in pixels.
     void ReadScreenScale(UINT dpi);
 
@@ -108,6 +107,7 @@ class Win32Platform : public Platform {
     static int ToPixels(Single twips, Single twipsPerPixel);
     HWND WindowOf(FormId form) const;
     std::wstring ModulePath() const;
+    void UpdateRuler();
 
     HINSTANCE instance_;
     Program* program_ = nullptr;
@@ -121,13 +121,13 @@ class Win32Platform : public Platform {
     int screenWidth_ = 0;  // pixels, read with the scale: a pointer move asks for them several times
     int screenHeight_ = 0;
     VirtualScreen screens_;  // read with the scale, and again when the monitors change
-    // The ruler window's top-left corner and size in pixels: it covers every monitor, and the core counts from
-    // the primary's top-left corner.
-    POINT origin_{};
-    int coverageWidth_ = 0;
-    int coverageHeight_ = 0;
+    // The ruler as the core lays it out, in pixels from the primary monitor's top-left corner: the surface it
+    // draws on, and the corners. The window takes them when the core's pass is over, in one step.
+    WindowCover cover_;
+    PointL corners_[4]{};
+    bool rulerDue_ = false;
+    FacePicture nextFace_;  // the storage of the face to come, traded with the one shown
     GdiCanvas canvas_;
-    RECT shapeBounds_{};
     // Made in this order, they go in the opposite one: each owned window before its owner.
     NotificationIcon tray_;
     RulerWindow ruler_;

@@ -1,5 +1,5 @@
-// A back buffer the system cannot give does not stay: the paint that asked for it draws nothing, and the next
-// paint makes one and draws the face.
+// A back buffer the system cannot give does not stay: the face that asked for it shows nothing, and the next
+// face makes one and shows.
 
 #include <windows.h>
 
@@ -45,10 +45,14 @@ TEST(BackBuffer, OneThatCouldNotBeMadeIsTriedAgainAtTheNextPaint) {
     canvas.Clear();
     Target target;
     ASSERT_TRUE(target.Ready());
+    const FacePicture nothing;
+    const RECT whole{0, 0, kSide, kSide};
     // No system gives a bitmap of 65536 by 65536 pixels to the screen's format.
-    canvas.Paint(target.get(), RECT{0, 0, 1 << 16, 1 << 16}, {});
+    EXPECT_FALSE(canvas.Draw(nothing, 1 << 16, 1 << 16));
+    canvas.Show(target.get(), whole);
     EXPECT_EQ(target.At(kSide / 2, kSide / 2), kUntouched);
-    canvas.Paint(target.get(), RECT{0, 0, kSide, kSide}, {});
+    EXPECT_TRUE(canvas.Draw(nothing, kSide, kSide));
+    canvas.Show(target.get(), whole);
     EXPECT_EQ(target.At(kSide / 2, kSide / 2), GetSysColor(COLOR_BTNFACE));
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <iostream>
 
@@ -108,18 +110,25 @@ TEST(DpiChangeTest, TheRulerTakesTheNewPixelSizeItsShapeAndItsLabelFont) {
 
     EXPECT_EQ(p.platform.TwipsPerPixelX(), 10);
     EXPECT_EQ(p.program.form3.window.width, screenWidth * 10.0f);
-    RECT outer{};
-    GetWindowRect(ruler, &outer);
-    EXPECT_EQ(outer.right - outer.left, screenWidth) << "the window still covers the screen";
-    EXPECT_EQ(outer.bottom - outer.top, screenHeight);
     POINT corners[4];
+    RECT box{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
     for (int i = 0; i < 4; ++i) {
         const PointL& twips = p.program.form3.CornerTw[i];
         corners[i] = {ToLong(twips.x / 10.0), ToLong(twips.y / 10.0)};
+        box = {std::min(box.left, corners[i].x), std::min(box.top, corners[i].y), std::max(box.right, corners[i].x),
+               std::max(box.bottom, corners[i].y)};
     }
+    RECT outer{};
+    GetWindowRect(ruler, &outer);
+    // The corners' box with the 2-pixel outline's reach on every side, in the new pixels.
+    EXPECT_EQ(outer.left, box.left - 2) << "the window is the ruler's box";
+    EXPECT_EQ(outer.top, box.top - 2);
+    EXPECT_EQ(outer.right, box.right + 3);
+    EXPECT_EQ(outer.bottom, box.bottom + 3);
     const Region expected(CreatePolygonRgn(corners, 4, ALTERNATE));
     const Region shape(CreateRectRgn(0, 0, 0, 0));
     ASSERT_NE(GetWindowRgn(ruler, shape.get()), ERROR);
+    OffsetRgn(shape.get(), outer.left, outer.top);  // the region counts from the window's corner
     EXPECT_TRUE(EqualRgn(expected.get(), shape.get())) << "the shape is cut in the new pixels";
     const Single labelHeightAfter = p.platform.RulerCanvas().TextHeight("0") / p.platform.TwipsPerPixelY();
     EXPECT_GE(labelHeightAfter, 1.4f * labelHeightBefore) << "the labels' font is made for the new DPI";

@@ -162,19 +162,10 @@ void PaintEveryCall(HDC target,
     DeleteDC(dc);
 }
 
-// The part of the window the shape can show, as the window paints it: the corners' box and the outline's reach.
-RECT PaintArea(const std::array<PointL, 4>& shape, const FakeScreen& screen) {
-    RECT box{shape[0].x, shape[0].y, shape[0].x, shape[0].y};
-    for (const PointL& corner : shape) {
-        box.left = std::min<LONG>(box.left, corner.x);
-        box.top = std::min<LONG>(box.top, corner.y);
-        box.right = std::max<LONG>(box.right, corner.x);
-        box.bottom = std::max<LONG>(box.bottom, corner.y);
-    }
-    return {std::clamp<LONG>(box.left - 2, 0, screen.widthPixels),
-            std::clamp<LONG>(box.top - 2, 0, screen.heightPixels),
-            std::clamp<LONG>(box.right + 2, 0, screen.widthPixels),
-            std::clamp<LONG>(box.bottom + 2, 0, screen.heightPixels)};
+// The ruler's window on the screen, whose box the face is drawn in.
+WindowShape WindowOf(const std::array<PointL, 4>& shape, const FakeScreen& screen) {
+    const PointL corners[4] = {shape[0], shape[1], shape[2], shape[3]};
+    return ShapeOnWindow(corners, {{0, 0}, screen.widthPixels, screen.heightPixels});
 }
 
 // The start length, or the screen's diagonal from the screen's centre or from its bottom-left corner.
@@ -233,10 +224,16 @@ TEST(FacePixelsTest, GatheredLinesAndSkippedTextsPaintTheSamePixels) {
         Ruler r;
         Prepare(r, face);
         const FakeScreen& screen = r.platform.screen;
-        const RECT area = PaintArea(r.platform.shape, screen);
+        const WindowShape window = WindowOf(r.platform.shape, screen);
+        const RECT area{window.origin.x, window.origin.y, window.origin.x + window.width,
+                        window.origin.y + window.height};
         Picture gathered(screen.widthPixels, screen.heightPixels);
         Picture everyCall(screen.widthPixels, screen.heightPixels);
-        r.platform.gdi.Paint(gathered.dc(), area, r.program.form3.Line1);
+        FacePicture picture;
+        r.platform.gdi.Picture(window, r.program.form3.Line1, picture);
+        ASSERT_TRUE(r.platform.gdi.Draw(picture, window.width, window.height)) << face.what;
+        SetViewportOrgEx(gathered.dc(), window.origin.x, window.origin.y, nullptr);
+        r.platform.gdi.Show(gathered.dc(), {0, 0, window.width, window.height});
         PaintEveryCall(everyCall.dc(), area, r.platform.keeping.calls, r.program.form3.Line1);
 
         const std::uint32_t* a = gathered.Pixels();

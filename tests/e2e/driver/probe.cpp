@@ -1,6 +1,8 @@
 #include "probe.h"
 
+#include <algorithm>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace e2e {
@@ -78,6 +80,50 @@ void PrintFirstDifference(const Shape& expected, const Shape& actual, std::ostre
     out << '\n';
 }
 
+// The window's shape from the top-left corner of the surface of all monitors, where the polygons of the checks
+// lie: the region counts from the window's own corner.
+int RegionOnMonitors(HWND window, HRGN region) {
+    const int kind = GetWindowRgn(window, region);
+    RECT place{};
+    GetWindowRect(window, &place);
+    OffsetRgn(region, place.left - GetSystemMetrics(SM_XVIRTUALSCREEN),
+              place.top - GetSystemMetrics(SM_YVIRTUALSCREEN));
+    return kind;
+}
+
+// The span of [low, high] with a 2-pixel outline's reach on both sides, cut to [0, length): at least one pixel,
+// at the nearest end where the two do not meet. The first pixel and the one after the last.
+std::pair<LONG, LONG> BoxSpan(LONG low, LONG high, LONG length) {
+    const LONG first = std::clamp<LONG>(low - 2, 0, length - 1);
+    const LONG last = std::clamp<LONG>(high + 2, first, length - 1);
+    return {first, last + 1};
+}
+
+// The window is the polygon's box on the monitors, not more: the box of its corners and the outline's reach,
+// cut to the monitors' surface.
+bool WindowIsBoxOf(HWND window, const POINT (&points)[4], std::ostream& out) {
+    LONG left = points[0].x, top = points[0].y, right = left, bottom = top;
+    for (const POINT& p : points) {
+        left = std::min(left, p.x);
+        top = std::min(top, p.y);
+        right = std::max(right, p.x);
+        bottom = std::max(bottom, p.y);
+    }
+    const LONG screenX = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const LONG screenY = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const auto [x0, x1] = BoxSpan(left, right, GetSystemMetrics(SM_CXVIRTUALSCREEN));
+    const auto [y0, y1] = BoxSpan(top, bottom, GetSystemMetrics(SM_CYVIRTUALSCREEN));
+    const RECT expected{screenX + x0, screenY + y0, screenX + x1, screenY + y1};
+    RECT place{};
+    GetWindowRect(window, &place);
+    const bool equal = place == expected;
+    out << (equal ? "ok   " : "FAIL ") << "the window is the ruler's box " << expected << '\n';
+    if (!equal) {
+        out << "     the window stands at " << place << '\n';
+    }
+    return equal;
+}
+
 }  // namespace
 
 std::string Utf8(const std::wstring& text) {
@@ -145,7 +191,7 @@ bool ControlText(HWND parent, int id, std::wstring& text) {
 
 bool PrintWindowRegion(HWND window, std::ostream& out) {
     RegionHandle region{CreateRectRgn(0, 0, 0, 0)};
-    const int kind = GetWindowRgn(window, region.handle);
+    const int kind = RegionOnMonitors(window, region.handle);
     const Shape shape = ReadShape(region.handle);
     out << "GetWindowRgn gave " << kind << ": box " << shape.box << ", " << shape.rects.size() << " rectangles:";
     for (const RECT& rect : shape.rects) {
@@ -162,7 +208,7 @@ bool RegionEqualsPolygon(HWND window, const std::array<Point, 4>& polygon, std::
     }
     RegionHandle expected{CreatePolygonRgn(points, 4, ALTERNATE)};
     RegionHandle actual{CreateRectRgn(0, 0, 0, 0)};
-    const int kind = GetWindowRgn(window, actual.handle);
+    const int kind = RegionOnMonitors(window, actual.handle);
     const bool equal = HasShape(kind) && EqualRgn(expected.handle, actual.handle);
     out << (equal ? "ok   " : "FAIL ") << "shape equals the polygon";
     for (const POINT& p : points) {
@@ -177,7 +223,7 @@ bool RegionEqualsPolygon(HWND window, const std::array<Point, 4>& polygon, std::
         PrintSummary("window  ", have, out);
         PrintFirstDifference(want, have, out);
     }
-    return equal;
+    return WindowIsBoxOf(window, points, out) && equal;
 }
 
 }  // namespace e2e

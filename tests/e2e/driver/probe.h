@@ -24,10 +24,12 @@ void PrintWindowFacts(HWND window, std::ostream& out);
 // The text of the child control with this id, or nothing when there is no such control.
 bool ControlText(HWND parent, int id, std::wstring& text);
 
-// The window's shape as the system holds it: bounding box and rectangles. False when it has none.
+// The window's shape as the system holds it, from the top-left corner of the monitors' surface: bounding box and
+// rectangles. False when it has none.
 bool PrintWindowRegion(HWND window, std::ostream& out);
 
-// True when the window's shape is exactly the polygon; prints both when it is not.
+// True when the window's shape is exactly the polygon, from the top-left corner of the monitors' surface, and the
+// window the polygon's box; prints both when they are not.
 bool RegionEqualsPolygon(HWND window, const std::array<Point, 4>& polygon, std::ostream& out);
 
 }  // namespace e2e
