@@ -86,6 +86,11 @@ std::int16_t Narrow(int pixel) {
 
 }  // namespace
 
+void ReportLabels(const FaceSnapshot& face) {
+    std::printf("labels %zu\n", face.labels.size());
+    std::fflush(stdout);
+}
+
 std::vector<std::pair<int, std::string>> FieldsOf(const QStringList& arguments) {
     std::vector<std::pair<int, std::string>> fields;
     for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {

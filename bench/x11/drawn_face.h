@@ -37,6 +37,9 @@ struct FaceSnapshot {
     QRect bounds;    // the shape's box with the outline's reach
 };
 
+// "labels N" on the standard output: a comparison of screenshots allows for their anti-aliasing.
+void ReportLabels(const FaceSnapshot& face);
+
 // The fields a command line sets, each as "--set ID=TEXT".
 std::vector<std::pair<int, std::string>> FieldsOf(const QStringList& arguments);
 

@@ -33,6 +33,7 @@ class Floor : public QWidget {
         settled_ = face_.Snapshot();
         shown_ = &settled_;
         Reshape();
+        ReportLabels(settled_);
     }
 
   protected:

@@ -6,7 +6,7 @@
 // only after the previous move's repaint is done.
 //
 //   x11_move_driver [--every K] [--max-seconds S] [--pace-ms MS] [--pid PID] [--server-pid PID] [--wm-pid PID]
-//                   WINDOW move|turn MOVES
+//                   [--vertex X,Y --press X,Y] [--arc DEGREES] WINDOW move|turn MOVES
 //
 //   move   a left drag back and forth along a horizontal line through the middle of the shape
 //   turn   R first, for Rotate mode, then a left drag around a circle about the shape's top-left corner, the
@@ -18,6 +18,11 @@
 //   --pid PID          the client's process, for its CPU time and memory (from /proc)
 //   --server-pid PID   the X server's process, for its CPU time
 //   --wm-pid PID       the window manager's process, for its CPU time
+//   --vertex X,Y       a turning drag's centre on the screen, the shape's top-left corner unless told
+//   --press X,Y        where the drag presses, on the ruler: unless told, in the middle of the shape (moving) or
+//                      on its middle line 250 pixels right of the vertex (turning)
+//   --arc DEGREES      a turning drag back and forth that far either side of the press, not round and round:
+//                      for a vertex whose circle leaves the screen
 //
 // One figure a line, "name value". Exit status: 0 measured, 1 the window or the drag failed, 2 a wrong command
 // line.
@@ -47,12 +52,12 @@ namespace {
 constexpr int kFail = 1;
 constexpr int kUsage = 2;
 constexpr int kShapeTimeoutMs = 10000;  // a move whose shape takes longer than this is a hang, not a figure
-constexpr int kWarmUpMoves = 20;        // before the clock starts: the first paints fill caches
-constexpr int kMoveStep = 3;            // pixels a move along the line
-constexpr int kMoveReach = 300;         // pixels either side of the press point
+constexpr int kWarmUpMoves = 20;
+constexpr int kMoveStep = 3;     // pixels a move along the line
+constexpr int kMoveReach = 300;  // pixels either side of the press point
 constexpr double kTurnStep = M_PI / 180;
-constexpr int kTurnWarmUpMoves = 360;               // a turning drag's first lap: each pointer place's first face
-constexpr double kTurnRadius = 250;                 // pixels from the vertex to the pointer
+constexpr long kTurnLap = 360;                      // moves round a turning drag's circle
+constexpr double kTurnRadius = 250;                 // pixels from the vertex to the pointer, unless told
 constexpr useconds_t kDoubleClickPauseUs = 600000;  // longer than Qt's double-click time
 
 struct Options {
@@ -65,7 +70,22 @@ struct Options {
     long pid = 0;
     long serverPid = 0;
     long wmPid = 0;
+    bool vertexTold = false;
+    bool pressTold = false;
+    XPoint vertex{};
+    XPoint press{};
+    long arcDegrees = 0;
 };
+
+bool ParsePoint(const char* text, XPoint& point) {
+    int x = 0;
+    int y = 0;
+    if (std::sscanf(text, "%d,%d", &x, &y) != 2) {
+        return false;
+    }
+    point = {static_cast<short>(x), static_cast<short>(y)};
+    return true;
+}
 
 bool Parse(int argc, char** argv, Options& options) {
     int i = 1;
@@ -84,6 +104,12 @@ bool Parse(int argc, char** argv, Options& options) {
             options.serverPid = std::strtol(value, nullptr, 10);
         } else if (name == "--wm-pid") {
             options.wmPid = std::strtol(value, nullptr, 10);
+        } else if (name == "--vertex") {
+            options.vertexTold = ParsePoint(value, options.vertex);
+        } else if (name == "--arc") {
+            options.arcDegrees = std::strtol(value, nullptr, 10);
+        } else if (name == "--press") {
+            options.pressTold = ParsePoint(value, options.press);
         } else {
             return false;
         }
@@ -95,7 +121,8 @@ bool Parse(int argc, char** argv, Options& options) {
     const std::string drag = argv[i + 1];
     options.turn = drag == "turn";
     options.moves = std::strtol(argv[i + 2], nullptr, 10);
-    return options.window != 0 && (drag == "move" || drag == "turn") && options.moves > 0;
+    return options.window != 0 && (drag == "move" || drag == "turn") && options.moves > 0 &&
+           options.vertexTold == options.pressTold;
 }
 
 // User and system CPU time of a process, in milliseconds (fields 14 and 15 of /proc/PID/stat).
@@ -202,6 +229,11 @@ struct Driver {
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0) {
+                if (at != nullptr) {
+                    const XPoint now = BoxOnScreen();
+                    std::fprintf(stderr, "x11_move_driver: the shape stands at %d,%d, not at %d,%d\n", now.x, now.y,
+                                 at->x, at->y);
+                }
                 return false;
             }
             pollfd descriptor{ConnectionNumber(display), POLLIN, 0};
@@ -232,7 +264,7 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, options)) {
         std::fputs(
             "usage: x11_move_driver [--every K] [--max-seconds S] [--pace-ms MS] [--pid PID] [--server-pid PID] "
-            "[--wm-pid PID] WINDOW move|turn MOVES\n",
+            "[--wm-pid PID] [--vertex X,Y --press X,Y] [--arc DEGREES] WINDOW move|turn MOVES\n",
             stderr);
         return kUsage;
     }
@@ -261,10 +293,13 @@ int main(int argc, char** argv) {
 
     // The pointer comes to rest on the shape first, where the press will be.
     const XPoint boxStart = driver.BoxOnScreen();
-    const int vertexX = boxStart.x;
-    const int vertexY = boxStart.y;
-    const int pressX = options.turn ? static_cast<int>(vertexX + kTurnRadius) : boxStart.x + box.width / 2;
-    const int pressY = boxStart.y + box.height / 2;
+    const int vertexX = options.vertexTold ? options.vertex.x : boxStart.x;
+    const int vertexY = options.vertexTold ? options.vertex.y : boxStart.y;
+    const int pressX = options.vertexTold ? options.press.x
+                       : options.turn     ? static_cast<int>(vertexX + kTurnRadius)
+                                          : boxStart.x + box.width / 2;
+    const int pressY = options.vertexTold ? options.press.y : boxStart.y + box.height / 2;
+    const double turnRadius = std::hypot(pressX - vertexX, pressY - vertexY);
     XTestFakeMotionEvent(display, -1, pressX, pressY, CurrentTime);
     if (options.turn) {
         // The keys act on the ruler last clicked; the press after the click waits past the double-click time.
@@ -283,24 +318,29 @@ int main(int argc, char** argv) {
     usleep(200000);  // the press reaches the client before the first move
 
     const double startAngle = std::atan2(pressY - vertexY, pressX - vertexX);
+    // A triangle wave: out to one side by `reach` steps, over to the other, back.
+    const auto wave = [](long step, long reach) {
+        const long phase = step % (4 * reach);
+        return phase < reach ? phase : phase < 3 * reach ? 2 * reach - phase : phase - 4 * reach;
+    };
     long step = 0;
     auto next = [&] {
         ++step;
         if (options.turn) {
-            const double angle = startAngle - kTurnStep * static_cast<double>(step);
-            return driver.MoveTo(vertexX + static_cast<int>(std::lround(kTurnRadius * std::cos(angle))),
-                                 vertexY + static_cast<int>(std::lround(kTurnRadius * std::sin(angle))), nullptr);
+            const long turned = options.arcDegrees > 0 ? wave(step, options.arcDegrees) : step;
+            const double angle = startAngle - kTurnStep * static_cast<double>(turned);
+            return driver.MoveTo(vertexX + static_cast<int>(std::lround(turnRadius * std::cos(angle))),
+                                 vertexY + static_cast<int>(std::lround(turnRadius * std::sin(angle))), nullptr);
         }
-        // A triangle wave about the press point: out to the right, over to the left, back. The shape goes along.
-        const long period = 4 * kMoveReach / kMoveStep;
-        const long phase = step % period;
-        const long quarter = kMoveReach / kMoveStep;
-        const long offset = phase < quarter ? phase : phase < 3 * quarter ? 2 * quarter - phase : phase - 4 * quarter;
-        const XPoint at{static_cast<short>(boxStart.x + offset * kMoveStep), boxStart.y};
-        return driver.MoveTo(pressX + static_cast<int>(offset * kMoveStep), pressY, &at);
+        // Along a horizontal line about the press point; the shape goes along.
+        const long offset = wave(step, kMoveReach / kMoveStep) * kMoveStep;
+        const XPoint at{static_cast<short>(boxStart.x + offset), boxStart.y};
+        return driver.MoveTo(pressX + static_cast<int>(offset), pressY, &at);
     };
-    const int warmUpMoves = options.turn ? kTurnWarmUpMoves : kWarmUpMoves;
-    for (int i = 0; i < warmUpMoves; ++i) {
+    // Before the clock starts the first paints fill caches; a turning drag's first round shows each pointer
+    // place's face once.
+    const long warmUpMoves = !options.turn ? kWarmUpMoves : options.arcDegrees > 0 ? 4 * options.arcDegrees : kTurnLap;
+    for (long i = 0; i < warmUpMoves; ++i) {
         if (!next()) {
             std::fputs("x11_move_driver: a warm-up move did not stand in its place\n", stderr);
             return kFail;

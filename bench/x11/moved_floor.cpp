@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -28,6 +27,7 @@ class MovedFloor : public QWidget {
         place_ = drawn_.bounds.topLeft();
         setGeometry(drawn_.bounds);
         setMask(QRegion(drawn_.shape.translated(-place_), Qt::OddEvenFill));
+        ReportLabels(drawn_);
     }
 
   protected:
@@ -47,22 +47,12 @@ class MovedFloor : public QWidget {
         face_.Paint(painter, drawn_, {}, place_);
     }
 
-    // A window manager may shift the window as it maps it: it goes back to its place, once.
-    void moveEvent(QMoveEvent* event) override {
-        QWidget::moveEvent(event);
-        if (isVisible() && !placedAgain_ && event->pos() != place_) {
-            placedAgain_ = true;
-            move(place_);
-        }
-    }
-
   private:
     DrawnFace face_;
     FaceSnapshot drawn_;
     QPoint place_;
     QPoint pressed_;
     QPoint pressedPlace_;
-    bool placedAgain_ = false;
 };
 
 }  // namespace
