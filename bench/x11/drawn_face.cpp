@@ -173,24 +173,27 @@ FaceSnapshot DrawnFace::Snapshot() {
     return face;
 }
 
-void DrawnFace::Press(QPoint at) {
-    core_->program.PointerDown(kLeftButton, 0, core_->X(at.x()), core_->Y(at.y()));
+void DrawnFace::Press(QPoint at, int shift) {
+    core_->program.PointerDown(kLeftButton, shift, core_->X(at.x()), core_->Y(at.y()));
     core_->program.MirrorWindows();
 }
 
-void DrawnFace::Move(QPoint at) {
-    core_->program.PointerMove(kLeftButton, 0, core_->X(at.x()), core_->Y(at.y()));
+void DrawnFace::Move(QPoint at, int buttons, int shift) {
+    core_->program.PointerMove(buttons, shift, core_->X(at.x()), core_->Y(at.y()));
     core_->program.MirrorWindows();
 }
 
-void DrawnFace::Release(QPoint at) {
-    core_->program.PointerUp(kLeftButton, 0, core_->X(at.x()), core_->Y(at.y()));
+void DrawnFace::Release(QPoint at, int shift) {
+    core_->program.PointerUp(kLeftButton, shift, core_->X(at.x()), core_->Y(at.y()));
     core_->program.MirrorWindows();
 }
 
-void DrawnFace::ModeKey() {
-    core_->program.KeyDown(kKeyR, 0);
-    core_->program.KeyUp(kKeyR, 0);
+void DrawnFace::Key(bool down, int keyCode, int shift) {
+    if (down) {
+        core_->program.KeyDown(keyCode, shift);
+    } else {
+        core_->program.KeyUp(keyCode, shift);
+    }
     core_->program.MirrorWindows();
 }
 

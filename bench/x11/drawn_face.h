@@ -51,11 +51,11 @@ class DrawnFace {
     ~DrawnFace();
 
     FaceSnapshot Snapshot();
-    // The pointer's press and moves, in pixels of the screen.
-    void Press(QPoint at);
-    void Move(QPoint at);
-    void Release(QPoint at);
-    void ModeKey();
+    // The pointer and the keys, in pixels of the screen and the core's shift masks.
+    void Press(QPoint at, int shift);
+    void Move(QPoint at, int buttons, int shift);
+    void Release(QPoint at, int shift);
+    void Key(bool down, int keyCode, int shift);
     // Paints the face displaced by the offset (pixels), into its displaced bounds, with the window's top-left
     // corner at the origin on the screen.
     void Paint(QPainter& painter, const FaceSnapshot& face, QPoint offset, QPoint origin) const;

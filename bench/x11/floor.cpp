@@ -3,11 +3,12 @@
 // R, turns about its vertex), and one repaint of the exact face per move. The face is the core's, taken once
 // per state (a moving drag only displaces it; a turning drag takes each new pointer place's face once and
 // draws it again whenever the pointer comes back there): what x11_move_driver measures here is the platform's
-// share of a move, with the same pixels the ruler shows.
+// share of a move, with the same pixels the ruler shows. Shift and a click drop a mark as on the ruler.
 //
 //   x11_floor [--set ID=TEXT]...     the dialog's fields as typed, then applied, before the first face
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,6 +18,7 @@
 
 #include <unordered_map>
 
+#include "core/input.h"
 #include "drawn_face.h"
 
 namespace ortelo::bench {
@@ -30,6 +32,7 @@ class Floor : public QWidget {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setAttribute(Qt::WA_NoSystemBackground);
         setGeometry(QGuiApplication::primaryScreen()->geometry());
+        setMouseTracking(true);
         settled_ = face_.Snapshot();
         shown_ = &settled_;
         Reshape();
@@ -39,19 +42,22 @@ class Floor : public QWidget {
   protected:
     void mousePressEvent(QMouseEvent* event) override {
         pressed_ = event->globalPosition().toPoint();
-        face_.Press(pressed_);
+        const int shift = ShiftOf(event->modifiers());
+        face_.Press(pressed_, shift);
+        dragging_ = shift == 0;
         turns_.clear();  // each face belongs to a pointer place seen from this press
     }
 
     void mouseMoveEvent(QMouseEvent* event) override {
-        if (!(event->buttons() & Qt::LeftButton)) {
+        const QPoint at = event->globalPosition().toPoint();
+        if (!dragging_ || !(event->buttons() & Qt::LeftButton)) {
+            face_.Move(at, 0, ShiftOf(event->modifiers()));  // where a mark would drop
             return;
         }
-        const QPoint at = event->globalPosition().toPoint();
         if (turning_) {
             auto [turn, added] = turns_.try_emplace((at.x() << 16) ^ at.y());
             if (added) {
-                face_.Move(at);
+                face_.Move(at, kLeftButton, 0);
                 turn->second = face_.Snapshot();
             }
             shown_ = &turn->second;
@@ -66,21 +72,22 @@ class Floor : public QWidget {
     // The core follows the drag's end, for the next drag to start from where this one left the ruler.
     void mouseReleaseEvent(QMouseEvent* event) override {
         const QPoint at = event->globalPosition().toPoint();
-        face_.Move(at);
-        face_.Release(at);
-        if (!turning_) {
-            settled_ = face_.Snapshot();
-            shown_ = &settled_;
-            offset_ = {};
+        const int shift = ShiftOf(event->modifiers());
+        if (dragging_) {
+            face_.Move(at, kLeftButton, shift);
         }
+        face_.Release(at, shift);
+        // What a turning drag showed last stays; the faces of its pointer places go with the next press.
+        settled_ = dragging_ && turning_ ? *shown_ : face_.Snapshot();
+        shown_ = &settled_;
+        offset_ = {};
+        Reshape();
+        repaint(bounds_);
+        dragging_ = false;
     }
 
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_R) {
-            face_.ModeKey();
-            turning_ = !turning_;
-        }
-    }
+    void keyPressEvent(QKeyEvent* event) override { OnKey(true, event); }
+    void keyReleaseEvent(QKeyEvent* event) override { OnKey(false, event); }
 
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
@@ -88,6 +95,21 @@ class Floor : public QWidget {
     }
 
   private:
+    static int ShiftOf(Qt::KeyboardModifiers modifiers) { return (modifiers & Qt::ShiftModifier) ? kShiftMask : 0; }
+
+    // R switches between moving and turning; Shift, held, makes a click drop a mark.
+    void OnKey(bool down, QKeyEvent* event) {
+        if (event->isAutoRepeat()) {
+            return;
+        }
+        if (event->key() == Qt::Key_R) {
+            face_.Key(down, kKeyR, 0);
+            turning_ = turning_ != down;
+        } else if (event->key() == Qt::Key_Shift) {
+            face_.Key(down, kKeyShift, down ? kShiftMask : 0);
+        }
+    }
+
     void Reshape() {
         setMask(QRegion(shown_->shape.translated(offset_), Qt::OddEvenFill));
         bounds_ = shown_->bounds.translated(offset_).intersected(rect());
@@ -98,6 +120,7 @@ class Floor : public QWidget {
     std::unordered_map<int, FaceSnapshot> turns_;
     const FaceSnapshot* shown_ = nullptr;
     bool turning_ = false;
+    bool dragging_ = false;
     QPoint pressed_;
     QPoint offset_;
     QRect bounds_;

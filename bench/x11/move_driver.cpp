@@ -6,7 +6,7 @@
 // only after the previous move's repaint is done.
 //
 //   x11_move_driver [--every K] [--max-seconds S] [--pace-ms MS] [--pid PID] [--server-pid PID] [--wm-pid PID]
-//                   [--vertex X,Y --press X,Y] [--arc DEGREES] WINDOW move|turn MOVES
+//                   [--vertex X,Y --press X,Y] [--arc DEGREES] [--marks N] WINDOW move|turn MOVES
 //
 //   move   a left drag back and forth along a horizontal line through the middle of the shape
 //   turn   R first, for Rotate mode, then a left drag around a circle about the shape's top-left corner, the
@@ -21,6 +21,8 @@
 //   --vertex X,Y       a turning drag's centre on the screen, the shape's top-left corner unless told
 //   --press X,Y        where the drag presses, on the ruler: unless told, in the middle of the shape (moving) or
 //                      on its middle line 250 pixels right of the vertex (turning)
+//   --marks N          first N marks dropped with Shift and a click along the shape's middle line, and the client
+//                      given the time to take them (--pid: until its CPU time stands still)
 //   --arc DEGREES      a turning drag back and forth that far either side of the press, not round and round:
 //                      for a vertex whose circle leaves the screen
 //
@@ -75,6 +77,7 @@ struct Options {
     XPoint vertex{};
     XPoint press{};
     long arcDegrees = 0;
+    long marks = 0;
 };
 
 bool ParsePoint(const char* text, XPoint& point) {
@@ -106,6 +109,8 @@ bool Parse(int argc, char** argv, Options& options) {
             options.wmPid = std::strtol(value, nullptr, 10);
         } else if (name == "--vertex") {
             options.vertexTold = ParsePoint(value, options.vertex);
+        } else if (name == "--marks") {
+            options.marks = std::strtol(value, nullptr, 10);
         } else if (name == "--arc") {
             options.arcDegrees = std::strtol(value, nullptr, 10);
         } else if (name == "--press") {
@@ -248,6 +253,33 @@ struct Driver {
     }
 };
 
+// Marks dropped with Shift and a click along a line, 37 pixels apart from one to the next, so that no two
+// clicks make a double-click.
+void DropMarks(Display* display, XPoint from, int width, long marks) {
+    const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
+    for (long mark = 0; mark < marks; ++mark) {
+        const int x = from.x + 10 + static_cast<int>((mark * 37) % (width - 20));
+        XTestFakeKeyEvent(display, shift, True, CurrentTime);
+        XTestFakeMotionEvent(display, -1, x, from.y, CurrentTime);
+        XTestFakeButtonEvent(display, 1, True, CurrentTime);
+        XTestFakeButtonEvent(display, 1, False, CurrentTime);
+        XTestFakeKeyEvent(display, shift, False, CurrentTime);
+        XSync(display, False);
+    }
+}
+
+// Until the process's CPU time has stood still for half a second: it has taken what it was given.
+void AwaitIdle(long pid) {
+    constexpr useconds_t kLookUs = 100000;
+    double last = -1;
+    for (int still = 0, looks = 0; still < 5 && looks < 1200; ++looks) {
+        usleep(kLookUs);
+        const double now = CpuMs(pid);
+        still = now == last ? still + 1 : 0;
+        last = now;
+    }
+}
+
 double Percentile(std::vector<double> values, double fraction) {
     if (values.empty()) {
         return 0;
@@ -264,7 +296,7 @@ int main(int argc, char** argv) {
     if (!Parse(argc, argv, options)) {
         std::fputs(
             "usage: x11_move_driver [--every K] [--max-seconds S] [--pace-ms MS] [--pid PID] [--server-pid PID] "
-            "[--wm-pid PID] [--vertex X,Y --press X,Y] [--arc DEGREES] WINDOW move|turn MOVES\n",
+            "[--wm-pid PID] [--vertex X,Y --press X,Y] [--arc DEGREES] [--marks N] WINDOW move|turn MOVES\n",
             stderr);
         return kUsage;
     }
@@ -300,6 +332,12 @@ int main(int argc, char** argv) {
                                           : boxStart.x + box.width / 2;
     const int pressY = options.vertexTold ? options.press.y : boxStart.y + box.height / 2;
     const double turnRadius = std::hypot(pressX - vertexX, pressY - vertexY);
+    if (options.marks > 0) {
+        DropMarks(display, {boxStart.x, static_cast<short>(pressY)}, box.width, options.marks);
+        if (options.pid != 0) {
+            AwaitIdle(options.pid);
+        }
+    }
     XTestFakeMotionEvent(display, -1, pressX, pressY, CurrentTime);
     if (options.turn) {
         // The keys act on the ruler last clicked; the press after the click waits past the double-click time.

@@ -3,9 +3,9 @@
 # draw its exact face (floor.cpp: a screen-sized window whose mask is set and whose face is repainted once a
 # move; moved_floor.cpp: a window of the ruler's bounding box, shaped and painted once, then only moved), all
 # measured in this run on the same virtual screen:
-#   - a pointer move of a moving and of a turning drag, by default and in the worst state (1 %, the ruler along
-#     the screen's diagonal), paced as a 125 Hz mouse: the time until the shape stands in its new place, and the
-#     CPU of the program, the X server and the window manager over the drag;
+#   - a pointer move of a moving and of a turning drag, by default, in the worst state (1 %, the ruler along the
+#     screen's diagonal) and with 10,000 marks, paced as a 125 Hz mouse: the time until the shape stands in its
+#     new place, and the CPU of the program, the X server and the window manager over the drag;
 #   - the start until the first face shows, beside the moved floor's;
 #   - an idle minute, the icon in the notification area: CPU and wake-ups;
 #   - resident memory and the X server's share for the program, with one monitor and with two of 3840x2160;
@@ -15,9 +15,9 @@
 #
 #   bash bench/x11/run.sh [BUILD_DIR]      the linux preset's build, build/linux by default
 #
-# TIMING_MOVES (500) moves per timed drag, ROUNDS (3) rounds of the drags taken in turn, the median reported,
+# TIMING_MOVES (400) moves per timed drag, ROUNDS (3) rounds of the drags taken in turn, the median reported,
 # and the ratios taken within a round; STARTS (7) starts of each program; IDLE_SECONDS (60); MEMORY_MOVES
-# (100000) moves of the memory run, which stops after MEMORY_SECONDS (60) and says how far it got;
+# (100000) moves of the memory run, which stops after MEMORY_SECONDS (30) and says how far it got;
 # LABEL_TOLERANCE (2) pixels a label may differ by. Raw reports and screenshots go to BUILD_DIR/bench-x11/.
 set -uo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -29,12 +29,12 @@ FLOOR=$BUILD/bench/x11/x11_floor
 MOVED_FLOOR=$BUILD/bench/x11/x11_moved_floor
 DRIVER=$BUILD/bench/x11/x11_move_driver
 START_DRIVER=$BUILD/bench/x11/x11_start_driver
-TIMING_MOVES=${TIMING_MOVES:-500}
+TIMING_MOVES=${TIMING_MOVES:-400}
 ROUNDS=${ROUNDS:-3}
 STARTS=${STARTS:-7}
 IDLE_SECONDS=${IDLE_SECONDS:-60}
 MEMORY_MOVES=${MEMORY_MOVES:-100000}
-MEMORY_SECONDS=${MEMORY_SECONDS:-60}
+MEMORY_SECONDS=${MEMORY_SECONDS:-30}
 LABEL_TOLERANCE=${LABEL_TOLERANCE:-2}
 SCREEN=1920x1080
 TRAY_WIDTH=100  # trayer's strip at the top right, which only ortelo's icon is in
@@ -271,7 +271,7 @@ figure() {
 }
 
 median() {
-    sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "-" }'
+    awk NF | sort -g | awk '{ v[NR] = $1 } END { if (NR) print v[int((NR + 1) / 2)]; else print "-" }'
 }
 
 # over_rounds FIGURE REPORT: the figure's median over the rounds of REPORT-ROUND.
@@ -310,7 +310,9 @@ for ((round = 1; round <= ROUNDS; round++)); do
         "$FLOOR" "${WORST_FLOOR_ARGUMENTS[@]}" || failed=1
     measure "ortelo-worstturn-$round" '^Form1$' ortelo_worst "${WORST_TURN[@]}" WINDOW turn "$TIMING_MOVES" -- \
         "$ORTELO_BIN" || failed=1
-    for drag in move turn worstmove worstturn; do
+    measure "floor-marks-$round" '^Floor$' - --marks 10000 WINDOW move "$TIMING_MOVES" -- "$FLOOR" || failed=1
+    measure "ortelo-marks-$round" '^Form1$' - --marks 10000 WINDOW move "$TIMING_MOVES" -- "$ORTELO_BIN" || failed=1
+    for drag in move turn worstmove worstturn marks; do
         same_face "floor-$drag-$round" "ortelo-$drag-$round" || failed=1
     done
     for drag in move worstmove; do
@@ -332,7 +334,7 @@ resident two 0
 desktop_stop
 
 row() {
-    printf '%-26s %8s %8s %8s %7s %7s   %8s %8s %8s %7s %7s\n' "$@"
+    printf '%-30s %8s %8s %8s %7s %7s   %8s %8s %8s %7s %7s\n' "$@"
 }
 
 # drag_row LABEL DRAG: latency and CPU of the floor, the moved floor (where it can drag) and ortelo.
@@ -361,14 +363,14 @@ side_row() {
 
 echo
 echo "ortelo on Xvfb $SCREEN with openbox and trayer, Qt $(qmake6 -query QT_VERSION 2>/dev/null || echo 6):"
-echo "medians of $ROUNDS runs; ratios ortelo/floor within a run; drags of $TIMING_MOVES moves 8 ms apart"
-row "" "latency" "ms a" "move" "" "" "CPU ms" "a move" "(prog+X" "+WM)" ""
-row "" floor moved ortelo xfloor xmoved floor moved ortelo xfloor xmoved
+echo "medians of $ROUNDS runs; ratios ortelo/floor taken within a run; drags of $TIMING_MOVES moves 8 ms apart"
+printf '%-30s %-44s   %s\n' "" "latency of a move, ms" "CPU of a move, ms: program, X server, openbox"
+row "" floor moved ortelo /floor /moved floor moved ortelo /floor /moved
 drag_row "moving, default" move
 drag_row "moving, worst state" worstmove
 drag_row "turning, default" turn
 drag_row "turning, worst state" worstturn
-row "10,000 marks, moving" - - - - - - - - - -
+drag_row "10,000 marks, moving" marks
 fs=$(figure moved-start start_ms_median) os=$(figure ortelo-start start_ms_median)
 row "start to face, ms" - "$fs" "$os" - "$(awk -v a="$os" -v b="$fs" 'BEGIN { if (b > 0) printf "%.2f", a / b }')" \
     "" "" "" "" ""
@@ -379,8 +381,8 @@ side_row "X server's KB, 1 monitor" x_kb idle
 side_row "RSS KB, 2 x 3840x2160" rss_kb two
 side_row "X server's KB, 2 x 3840x2160" x_kb two
 echo "(latency: the median move, from its input to the shape standing in its new place; floor: a mask and a"
-echo " repaint a move, moved: a window of the ruler's box only moved; the moved floor cannot turn; start, idle and"
-echo " memory beside the moved floor, $ROUNDS instances of each side by side; marks: no driver for them on X yet)"
+echo " repaint a move, moved: a window of the ruler's box only moved; the moved floor cannot turn or mark; start, idle and"
+echo " memory beside the moved floor, $ROUNDS instances of each side by side)"
 echo "worst pixels differing from the ruler's at a drag's end: floor $(cat "$REPORTS"/floor-*.txt |
     awk '$1 == "pixels_differing" && $2 > m { m = $2 } END { print m + 0 }'), moved $(cat "$REPORTS"/moved-*.txt |
     awk '$1 == "pixels_differing" && $2 > m { m = $2 } END { print m + 0 }')"
