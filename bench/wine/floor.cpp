@@ -37,7 +37,6 @@ struct Floor {
     POINT pressed{};
     bool dragging = false;
     bool turning = false;
-    bool shift = false;
 
     void Reshape(HWND window) {
         POINT corners[4];

@@ -346,23 +346,17 @@ bool Prepare(const Options& options, HWND window) {
     return true;
 }
 
-// The system's pointer to that pixel of the screen, as a mouse's report: the normalised coordinate that maps
-// onto the pixel whether the system divides by 65536 or by 65535.
-void PointerTo(POINT at) {
+// The system's pointer to that pixel of the screen as a mouse's report, with the left button's change if any:
+// the normalised coordinate that maps onto the pixel whether the system divides by 65536 or by 65535. A press
+// or release carries its place, for a program that took the last move late to see it where it was.
+void PointerTo(POINT at, DWORD button = 0) {
     INPUT input{};
     input.type = INPUT_MOUSE;
     input.mi.dx = static_cast<LONG>((static_cast<long long>(at.x) * 65536 + GetSystemMetrics(SM_CXSCREEN) - 1) /
                                     GetSystemMetrics(SM_CXSCREEN));
     input.mi.dy = static_cast<LONG>((static_cast<long long>(at.y) * 65536 + GetSystemMetrics(SM_CYSCREEN) - 1) /
                                     GetSystemMetrics(SM_CYSCREEN));
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &input, sizeof input);
-}
-
-void LeftButton(bool down) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button;
     SendInput(1, &input, sizeof input);
 }
 
@@ -439,9 +433,10 @@ int Drag(const Options& options, HWND window, HANDLE process) {
         WaitForInputIdle(process, kHandlerTimeoutMs);
     }
     PointerTo(press);
-    Sleep(300);  // the pointer's arrival is handled before the press
+    WaitForInputIdle(process, kHandlerTimeoutMs);
+    Sleep(300);
     const Memory before = MemoryOf(process);
-    LeftButton(true);
+    PointerTo(press, MOUSEEVENTF_LEFTDOWN);
     Sleep(300);  // and the press before the first move
     const auto move = [&](long step) {
         PointerTo(PathAt(options, press, vertex, step));
@@ -454,7 +449,7 @@ int Drag(const Options& options, HWND window, HANDLE process) {
     for (; step < warmUpMoves; ++step) {
         if (!move(step + 1)) {
             std::printf("FAIL warm-up move %ld did not stand in its place\n", step + 1);
-            LeftButton(false);
+            PointerTo(press, MOUSEEVENTF_LEFTUP);
             return kFail;
         }
     }
@@ -466,7 +461,7 @@ int Drag(const Options& options, HWND window, HANDLE process) {
     const double cpuBefore = CpuMs(options, process);
     if (cpuBefore < 0) {
         std::printf("FAIL the process's CPU time cannot be read\n");
-        LeftButton(false);
+        PointerTo(press, MOUSEEVENTF_LEFTUP);
         return kFail;
     }
     Others others;
@@ -493,7 +488,7 @@ int Drag(const Options& options, HWND window, HANDLE process) {
         }
         if (!move(++step)) {
             std::printf("FAIL move %ld did not stand in its place\n", made + 1);
-            LeftButton(false);
+            PointerTo(press, MOUSEEVENTF_LEFTUP);
             return kFail;
         }
         QueryPerformanceCounter(&stood);
@@ -516,7 +511,7 @@ int Drag(const Options& options, HWND window, HANDLE process) {
     // The last moves are all handled before the release, so that every program ends its drag at the same place.
     WaitForInputIdle(process, kHandlerTimeoutMs);
     Sleep(300);
-    LeftButton(false);
+    PointerTo(PathAt(options, press, vertex, step), MOUSEEVENTF_LEFTUP);
     Sleep(300);  // the release is handled
     const Memory after = MemoryOf(process);
     const Shape shape = ShapeOf(window);

@@ -28,9 +28,11 @@ struct MovedFloor {
 
 MovedFloor* floor = nullptr;
 
+// Where the pointer is now: a message's own place on the window is stale once the window has moved under it.
 POINT PointerOnScreen() {
-    const DWORD at = GetMessagePos();
-    return {static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+    POINT at{};
+    GetCursorPos(&at);
+    return at;
 }
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
