@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -34,6 +35,7 @@ class MovedFloor : public QWidget {
     void mousePressEvent(QMouseEvent* event) override {
         pressed_ = event->globalPosition().toPoint();
         pressedPlace_ = pos();
+        dragged_ = true;
     }
 
     void mouseMoveEvent(QMouseEvent* event) override {
@@ -47,12 +49,22 @@ class MovedFloor : public QWidget {
         face_.Paint(painter, drawn_, {}, place_);
     }
 
+    // A window manager may place the window elsewhere as it maps it: until the first drag it goes back to the
+    // ruler's place.
+    void moveEvent(QMoveEvent* event) override {
+        QWidget::moveEvent(event);
+        if (!dragged_ && isVisible() && event->pos() != place_) {
+            move(place_);
+        }
+    }
+
   private:
     DrawnFace face_;
     FaceSnapshot drawn_;
     QPoint place_;
     QPoint pressed_;
     QPoint pressedPlace_;
+    bool dragged_ = false;
 };
 
 }  // namespace
