@@ -1,14 +1,16 @@
 // What the core costs per event, on the fake platform: a move of a moving drag and of a turning drag (the layout
-// with its shape, face and marks, and the rewrite of the dialog's fields), a repaint, a start, and the events
-// of the worst state the dialog can reach.
+// with its shape, face and marks, and the rewrite of the dialog's fields), a repaint, a start, every single
+// event of the ruler laid along the diagonal at 1 %, and the events of the worst state the dialog can reach.
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 
 #include "app/program.h"
 #include "backends/fake/fake_platform.h"
 #include "core/input.h"
+#include "dialog/form2_layout.h"
 
 namespace ortelo {
 namespace {
@@ -118,6 +120,151 @@ void BM_Start(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Start);
+
+// Every event a user can give the ruler laid along the screen's diagonal at 1 %, delivered as the backend does:
+// through the program's input, then the windows brought in line. Each lasts from the input to the mirror's end;
+// what puts the state back between two of them (a dropped mark cleared, the dialog shown for its ОК) is not
+// timed.
+struct DiagonalEvent {
+    const char* name;
+    void (*prepare)(Started&);
+    void (*event)(Started&, long);
+};
+
+// A point on the middle line of the ruler as it was last settled, that far from the vertex in twips.
+TwipPoint AlongRuler(const Started& s, double along) {
+    const double angle = static_cast<double>(s.m.SavedAngle) * kPi / 180;
+    const double across = static_cast<double>(s.m.RulerWidth) / 2;
+    return {s.m.SavedX + along * std::cos(angle) + across * std::sin(angle),
+            s.m.SavedY - along * std::sin(angle) + across * std::cos(angle)};
+}
+
+double DiagonalLength(Started& s) {
+    return std::hypot(s.platform.ScreenWidth(), s.platform.ScreenHeight());
+}
+
+void PressOnRuler(Started& s, Integer button) {
+    const TwipPoint at = AlongRuler(s, 30000);
+    s.program.PointerDown(button, 0, ToSingle(at.x), ToSingle(at.y));
+}
+
+// Back and forth along the ruler from where PressOnRuler pressed.
+void DragAlong(Started& s, Integer buttons, long event) {
+    const TwipPoint at = AlongRuler(s, 30000 + 45.0 * static_cast<double>(event % 200));
+    s.program.PointerMove(buttons, 0, ToSingle(at.x), ToSingle(at.y));
+}
+
+// Around the vertex, a tenth of a degree a move.
+void DragAround(Started& s, Integer buttons, long event) {
+    const double turn = static_cast<double>(event) * kPi / 1800;
+    s.program.PointerMove(buttons, 0, ToSingle(s.m.SavedX + 30000 * std::cos(turn)),
+                          ToSingle(s.m.SavedY - 30000 * std::sin(turn)));
+}
+
+void Nothing(Started&) {}
+
+void RotateMode(Started& s) {
+    s.program.Clicked(FormId::Dialog, kOption2 + 1);
+}
+
+const DiagonalEvent kDiagonalEvents[] = {
+    {"Arrow", Nothing, [](Started& s, long event) { s.program.KeyDown(event % 2 == 0 ? kKeyLeft : kKeyRight, 0); }},
+    {"CtrlArrow", Nothing,
+     [](Started& s, long event) { s.program.KeyDown(event % 2 == 0 ? kKeyUp : kKeyDown, kCtrlMask); }},
+    {"ArrowInRotateMode", RotateMode,
+     [](Started& s, long event) { s.program.KeyDown(event % 2 == 0 ? kKeyLeft : kKeyRight, 0); }},
+    {"ModeKey", Nothing, [](Started& s, long) { s.program.KeyDown(kKeyR, 0); }},
+    {"MovingDragMove", [](Started& s) { PressOnRuler(s, kLeftButton); },
+     [](Started& s, long event) { DragAlong(s, kLeftButton, event); }},
+    {"TurningDragMove",
+     [](Started& s) {
+         RotateMode(s);
+         PressOnRuler(s, kLeftButton);
+     },
+     [](Started& s, long event) { DragAround(s, kLeftButton, event); }},
+    {"MiddleDragMove", [](Started& s) { PressOnRuler(s, kMiddleButton); },
+     [](Started& s, long event) { DragAround(s, kMiddleButton, event); }},
+    {"LengthDragMove",
+     [](Started& s) {
+         const TwipPoint at = AlongRuler(s, DiagonalLength(s) - 100);
+         s.program.PointerDown(kLeftButton, 0, ToSingle(at.x), ToSingle(at.y));
+     },
+     [](Started& s, long event) {
+         // Shorter and back: the ruler is as long as the screen lets it be.
+         const TwipPoint at = AlongRuler(s, DiagonalLength(s) - 100 - 45.0 * static_cast<double>(event % 200));
+         s.program.PointerMove(kLeftButton, 0, ToSingle(at.x), ToSingle(at.y));
+     }},
+    {"PointerOver", Nothing, [](Started& s, long event) { DragAlong(s, 0, event); }},
+    {"PressAndRelease", Nothing,
+     [](Started& s, long) {
+         const TwipPoint at = AlongRuler(s, 30000);
+         s.program.PointerDown(kLeftButton, 0, ToSingle(at.x), ToSingle(at.y));
+         s.program.MirrorWindows();
+         s.program.PointerUp(kLeftButton, 0, ToSingle(at.x), ToSingle(at.y));
+     }},
+    {"MarkDrop", Nothing,
+     [](Started& s, long) {
+         const TwipPoint at = AlongRuler(s, 30000);
+         s.program.KeyDown(kKeyShift, kShiftMask);
+         s.program.MirrorWindows();
+         s.program.PointerMove(0, kShiftMask, ToSingle(at.x), ToSingle(at.y));
+         s.program.MirrorWindows();
+         s.program.PointerDown(kLeftButton, kShiftMask, ToSingle(at.x), ToSingle(at.y));
+         s.program.MirrorWindows();
+         s.program.KeyUp(kKeyShift, 0);
+     }},
+    {"Repaint", Nothing, [](Started& s, long) { s.program.Paint(); }},
+    {"UnitSwitch", Nothing,
+     [](Started& s, long event) { s.program.Clicked(FormId::Dialog, kOption1 + static_cast<int>(event % 2)); }},
+    {"Apply", Nothing, [](Started& s, long) { s.program.Clicked(FormId::Dialog, kCommand2); }},
+    {"Ok", Nothing, [](Started& s, long) { s.program.Clicked(FormId::Dialog, kCommand1); }},
+    {"HideAndShow", Nothing,
+     [](Started& s, long event) {
+         if (event % 2 == 0) {
+             s.dialog.MnuFileTray_Click();
+         } else {
+             s.dialog.MnuTrayShow_Click();
+         }
+     }},
+};
+
+// What an event leaves behind that the next one must not find: marks pile up, ОК hides the dialog.
+void Restore(Started& s) {
+    if (s.m.MarkCount > 0) {
+        s.dialog.MnuFileClear_Click();
+    }
+    if (!s.dialog.window.visible) {
+        s.dialog.MnuFilePar_Click();
+    }
+    s.program.MirrorWindows();
+}
+
+void BM_DiagonalEvent(benchmark::State& state, const DiagonalEvent& diagonal) {
+    Started s;
+    LayDiagonal(s);
+    s.dialog.MnuFilePar_Click();
+    diagonal.prepare(s);
+    s.program.MirrorWindows();
+    s.platform.canvas.lines = 0;
+    long event = 0;
+    for (auto _ : state) {
+        diagonal.event(s, ++event);
+        s.program.MirrorWindows();
+        state.PauseTiming();
+        Restore(s);
+        state.ResumeTiming();
+    }
+    CountLines(state, s);
+}
+
+[[maybe_unused]] const bool kDiagonalRegistered = [] {
+    for (const DiagonalEvent& diagonal : kDiagonalEvents) {
+        benchmark::RegisterBenchmark((std::string("BM_DiagonalEvent/") + diagonal.name).c_str(), BM_DiagonalEvent,
+                                     diagonal)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
 
 // The worst state the dialog reaches: the vertex a million centimetres left of the screen (applied), a length
 // of 99,999,999 cm typed but not applied, 1 %. Then an arrow, a moving-drag move or a unit switch.

@@ -27,8 +27,9 @@ tests=(
     xclip x11-utils locales procps fluxbox
     # Two monitors on one virtual screen; a monitor that reports its physical size.
     x11-xserver-utils xserver-xorg-core xserver-xorg-video-dummy python3
-    # The X shape read by the probe, XTest input for the native benchmark.
-    libx11-dev libxext-dev libxtst-dev
+    # The X shape read by the probe, XTest input for the native benchmark, and what the X server keeps for each
+    # client, which the benchmarks read.
+    libx11-dev libxext-dev libxtst-dev xrestop
     # The packages: dependencies found by dpkg-shlibdeps, their checkers, the zip unpacked.
     dpkg-dev file lintian desktop-file-utils appstream unzip
     # A decoder of its own that reads back the sizes the made EDIDs of the tests hold.
