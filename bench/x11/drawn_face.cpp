@@ -163,13 +163,11 @@ FaceSnapshot DrawnFace::Snapshot() {
                                     canvas.ToPixelsY(mark.y2));
         }
     }
-    PointL corners[4];
-    std::copy(core_->platform.shape.begin(), core_->platform.shape.end(), corners);
-    const WindowShape shape = ShapeOnWindow(corners, {0, 0});
-    for (const PointL& corner : shape.corners) {
+    for (const PointL& corner : core_->platform.shape) {
         face.shape << QPoint(corner.x, corner.y);
     }
-    face.bounds = QRect(QPoint(shape.left, shape.top), QPoint(shape.right, shape.bottom));
+    const QRect corners = face.shape.boundingRect();
+    face.bounds = corners.adjusted(-kOutlineReach, -kOutlineReach, kOutlineReach, kOutlineReach);
     return face;
 }
 
