@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cwchar>
@@ -205,17 +206,20 @@ FaceSnapshot DrawnFace::Snapshot() const {
             face.marks.push_back(to);
         }
     }
-    PointL corners[4];
-    std::copy(core_->platform.shape.begin(), core_->platform.shape.end(), corners);
-    const WindowShape shape = ShapeOnWindow(corners, {0, 0});
+    // The corners' box with the outline's reach; right and bottom are its last column and row.
+    RECT box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     for (int i = 0; i < 4; ++i) {
-        face.corners[i] = {shape.corners[i].x, shape.corners[i].y};
+        const PointL& corner = core_->platform.shape[static_cast<std::size_t>(i)];
+        face.corners[i] = {corner.x, corner.y};
+        box = {std::min<LONG>(box.left, corner.x), std::min<LONG>(box.top, corner.y),
+               std::max<LONG>(box.right, corner.x), std::max<LONG>(box.bottom, corner.y)};
     }
     const int width = core_->platform.screen.widthPixels;
     const int height = core_->platform.screen.heightPixels;
-    face.box = {shape.left, shape.top, shape.right, shape.bottom};
-    face.bounds = {std::clamp(shape.left, 0, width), std::clamp(shape.top, 0, height),
-                   std::clamp(shape.right, 0, width), std::clamp(shape.bottom, 0, height)};
+    face.box = {box.left - kOutlineReach, box.top - kOutlineReach, box.right + kOutlineReach,
+                box.bottom + kOutlineReach};
+    face.bounds = {std::clamp<LONG>(face.box.left, 0, width), std::clamp<LONG>(face.box.top, 0, height),
+                   std::clamp<LONG>(face.box.right, 0, width), std::clamp<LONG>(face.box.bottom, 0, height)};
     return face;
 }
 
