@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QPolygon>
 #include <QRegion>
+#include <QResizeEvent>
 #include <QShowEvent>
+#include <QWindow>
 
 #include "app/program.h"
 #include "backends/qt/input_words.h"
@@ -193,11 +195,17 @@ void RulerWindow::OnKey(bool down, QKeyEvent* event) {
 void RulerWindow::Place(const QRect& place) {
     place_ = place;
     placedAgain_ = false;
-    if (size() != place.size()) {
+    resizedAgain_ = false;
+    // Placed by its frame, which it has none of, as a window manager that shifts a window placed by its inner area
+    // by a title bar it does not draw (fluxbox) places it right.
+    if (windowHandle() == nullptr) {
         setGeometry(place);
-    } else {
-        move(place.topLeft());
+        return;
     }
+    if (size() != place.size()) {
+        resize(place.size());
+    }
+    windowHandle()->setFramePosition(place.topLeft());
 }
 
 void RulerWindow::showEvent(QShowEvent* event) {
@@ -214,6 +222,17 @@ void RulerWindow::moveEvent(QMoveEvent* event) {
     if (isVisible() && !placedAgain_ && event->pos() != place_.topLeft()) {
         placedAgain_ = true;
         move(place_.topLeft());
+    }
+}
+
+// A window manager may leave a size it was asked for while it still dealt with the last one (fluxbox does): it is
+// asked again, once a place.
+void RulerWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (isVisible() && !resizedAgain_ && event->size() != place_.size() && windowHandle() != nullptr) {
+        resizedAgain_ = true;
+        resize(place_.size());
+        windowHandle()->setFramePosition(place_.topLeft());
     }
 }
 

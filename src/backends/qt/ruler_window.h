@@ -41,6 +41,7 @@ class RulerWindow final : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     enum class Action { Down, Up, DoubleClick, Move };
@@ -52,8 +53,9 @@ class RulerWindow final : public QWidget {
     KeyboardOffers keyboard_{*this};
     Cursor shown_ = Cursor::Default;
     QRect place_;
-    bool placedAgain_ = false;  // since it was last placed or shown
-    bool drawn_ = false;        // the image holds the face of shape_ and face_
+    bool placedAgain_ = false;   // since it was last placed or shown
+    bool resizedAgain_ = false;  // since it was last placed
+    bool drawn_ = false;         // the image holds the face of shape_ and face_
     WindowShape shape_{};
     FacePicture face_;
     QImage image_;
