@@ -176,6 +176,7 @@ void Win32Platform::ReadScreenScale(UINT dpi) {
     program_->mirror.ForgetPlace(FormId::Ruler);
     ruler_.ForgetShown();
     rulerDue_ = true;
+    paintDue_ = true;
 }
 
 // The face of the state as it is now: a scale typed but not applied shows when the window comes back.
@@ -185,7 +186,10 @@ void Win32Platform::UpdateRuler() {
         return;
     }
     const WindowShape shape = ShapeOnWindow(corners_, cover_);
-    program_->Paint();
+    if (paintDue_) {
+        paintDue_ = false;
+        program_->Paint();
+    }
     canvas_.Picture(shape, program_->MarkLines(), nextFace_);
     ruler_.Present(shape, nextFace_);
 }
@@ -247,6 +251,7 @@ void Win32Platform::SetFocus(FormId form, int controlId) {
 void Win32Platform::Refresh(FormId form) {
     if (form == FormId::Ruler) {
         rulerDue_ = true;
+        paintDue_ = true;
         return;
     }
     RedrawWindow(WindowOf(form), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
@@ -317,6 +322,7 @@ void Win32Platform::PlaceWindow(FormId form, const ScreenRect& place) {
 void Win32Platform::SetWindowShown(FormId form, bool shown) {
     if (form == FormId::Ruler && shown) {
         ruler_.ForgetShown();
+        paintDue_ = true;
         UpdateRuler();
     }
     HWND window = WindowOf(form);

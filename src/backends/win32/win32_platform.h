@@ -126,6 +126,9 @@ class Win32Platform : public Platform {
     WindowCover cover_;
     PointL corners_[4]{};
     bool rulerDue_ = false;
+    // A paint the system would ask for with no layout before it (a refresh, the window shown, a new pixel size):
+    // the face is recorded from the state as it is then. A layout records it itself.
+    bool paintDue_ = false;
     FacePicture nextFace_;  // the storage of the face to come, traded with the one shown
     GdiCanvas canvas_;
     // Made in this order, they go in the opposite one: each owned window before its owner.
