@@ -19,7 +19,7 @@ struct FacePicture {
     };
     std::vector<Line> lines;  // each once
     std::vector<Label> labels;
-    std::vector<Line> marks;  // over the face, in their own colour
+    std::vector<Line> marks;  // over the face, in their own colour, each once
 };
 
 // Every line, label and mark in the same place on the window.

@@ -66,6 +66,7 @@ void RecordingCanvas::Picture(const WindowShape& window,
     picture.labels.clear();
     picture.marks.clear();
     linesOnce_.Clear();
+    marksOnce_.Clear();
     const int left = window.origin.x;
     const int top = window.origin.y;
     const auto line = [&](Single x1, Single y1, Single x2, Single y2, int pen) {
@@ -104,7 +105,7 @@ void RecordingCanvas::Picture(const WindowShape& window,
         if (mark.visible) {
             const FacePicture::Line drawn = line(mark.x1, mark.y1, mark.x2, mark.y2, 1);
             if (!LineOutside(drawn, window.width, window.height)) {
-                picture.marks.push_back(drawn);
+                marksOnce_.Add(picture.marks, drawn);
             }
         }
     }

@@ -57,6 +57,7 @@ class RecordingCanvas : public Canvas {
   private:
     std::vector<Call> calls_;
     mutable LinesOnce linesOnce_;
+    mutable LinesOnce marksOnce_;
     Single twipsPerPixelX_ = 15;
     Single twipsPerPixelY_ = 15;
     std::array<int, 10> digitWidths_{};

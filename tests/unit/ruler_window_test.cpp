@@ -131,6 +131,19 @@ TEST(RulerWindowMoveTest, LeavesOutWhatLiesWhollyOutsideTheWindow) {
     EXPECT_LT(shown.face.labels.size(), pictures.Of(onTheMonitor).face.labels.size());
 }
 
+TEST(RulerWindowMoveTest, TwoMarksOnTheSamePixelsAreOneLineOfThePicture) {
+    FacePictures pictures;
+    RulerAt r(3000, 4000, 0);
+    for (const Single x : {4000.0f, 4000.0f, 4600.0f}) {
+        r.ruler.Form_KeyDown(kKeyShift, 1);
+        r.ruler.Form_MouseMove(0, 1, x, 4300);
+        r.ruler.Form_MouseDown(1, 1, x, 4300);
+        r.ruler.Form_MouseUp(1, 1, x, 4300);
+        r.ruler.Form_KeyUp(kKeyShift, 0);
+    }
+    EXPECT_EQ(pictures.Of(r).face.marks.size(), 2u);
+}
+
 TEST(FacePictureTest, KeepsEachLineOnceToldApartByPenAndEnds) {
     LinesOnce once;
     std::vector<FacePicture::Line> lines;

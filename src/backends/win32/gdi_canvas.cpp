@@ -99,10 +99,10 @@ bool GdiCanvas::Draw(const FacePicture& picture, int width, int height) {
         segments.Clear();
     }
     for (const FacePicture::Line& line : picture.lines) {
-        segments_[line.pen >= 2 ? 1 : 0].Add({line.x1, line.y1}, {line.x2, line.y2}, whole, line.pen);
+        segments_[line.pen >= 2 ? 1 : 0].Add({line.x1, line.y1}, {line.x2, line.y2});
     }
     for (const FacePicture::Line& mark : picture.marks) {
-        segments_[2].Add({mark.x1, mark.y1}, {mark.x2, mark.y2}, whole, 1);
+        segments_[2].Add({mark.x1, mark.y1}, {mark.x2, mark.y2});
     }
     wchar_t text[24];
     for (const FacePicture::Label& label : picture.labels) {
