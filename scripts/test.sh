@@ -11,8 +11,10 @@ root=$PWD
 logs=$root/build/logs
 started=$SECONDS
 
+# Each step with the disk's free space: a full disk shows up far away, as an X server or a temporary file that
+# cannot be made.
 step() {
-    echo "== $1 ($((SECONDS - started)) s)"
+    echo "== $1 ($((SECONDS - started)) s, $(df -h --output=avail . | tail -n 1 | tr -d ' ') free)"
 }
 
 # build PRESET: configures and builds; the full output is kept in a log and shown when it fails.

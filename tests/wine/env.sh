@@ -28,18 +28,32 @@ wine_server_running() {
     wineserver -k0 2>/dev/null
 }
 
+# Debian's Wine copies its whole DLLs into a prefix (about 700 MB), and the end-to-end tiers need one prefix per
+# dots-per-inch and per monitor layout: a prefix made after the base one shares the base's drive (hard links; Wine
+# never writes into its own DLLs) and keeps registry files of its own, which its wineserver rewrites.
+_wine_prefix_from_base() {
+    local base=$ORTELO_ROOT/build/wine-prefix
+    [[ $WINEPREFIX != "$base" && -e $base/.ortelo-ready ]] || return 1
+    mkdir "$WINEPREFIX" &&
+        cp -al "$base/drive_c" "$WINEPREFIX/" &&
+        cp -a "$base/dosdevices" "$base/.update-timestamp" "$base"/*.reg "$WINEPREFIX/"
+}
+
 _wine_prefix_create() {
     local dpi=$1
     rm -rf "$WINEPREFIX"
     mkdir -p "$(dirname "$WINEPREFIX")"
-    wine_quiet wineboot -i || return
+    if ! _wine_prefix_from_base; then
+        rm -rf "$WINEPREFIX"
+        wine_quiet wineboot -i || return
+        # Debian's Wine does not find its own fonts; the .fon files would bring a Western bitmap font in place of
+        # "MS Sans Serif", so only the TrueType ones.
+        cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" || return
+    fi
     if [[ -n $dpi ]]; then
         wine_quiet wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f || return
     fi
     wine_quiet wineserver -w
-    # Debian's Wine does not find its own fonts; the .fon files would bring a Western bitmap font in place of
-    # "MS Sans Serif", so only the TrueType ones.
-    cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" || return
     touch "$WINEPREFIX/.ortelo-ready"
 }
 
