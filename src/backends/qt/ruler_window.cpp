@@ -16,6 +16,7 @@
 #include "app/program.h"
 #include "backends/qt/input_words.h"
 #include "backends/qt/qt_platform.h"
+#include "backends/qt/x11_connection.h"
 
 namespace ortelo::qt {
 
@@ -27,7 +28,10 @@ RulerWindow::RulerWindow(QtPlatform& platform)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     // Some compositors show the whole window and ignore its X shape: outside the ruler it is transparent too.
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositor the shape alone cuts it, and a window of the screen's own depth is framed by every
+    // window manager (fluxbox, after the screen's outputs changed, maps one of 32 bits unframed at 0, 0 and
+    // leaves it there).
+    setAttribute(Qt::WA_TranslucentBackground, X11CompositorRunning());
     // Moves without a button matter too: the pointer shape and a mark being placed follow them.
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);

@@ -22,4 +22,21 @@ xcb_atom_t X11Atom(xcb_connection_t* connection, const char* name) {
     return atom;
 }
 
+bool X11CompositorRunning() {
+    xcb_connection_t* connection = X11Connection();
+    char* host = nullptr;
+    int display = 0;
+    int screen = 0;
+    if (connection == nullptr || xcb_parse_display(nullptr, &host, &display, &screen) == 0) {
+        return false;
+    }
+    std::free(host);
+    const std::string selection = "_NET_WM_CM_S" + std::to_string(screen);
+    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, X11Atom(connection, selection.c_str())), nullptr);
+    const bool owned = reply != nullptr && reply->owner != XCB_WINDOW_NONE;
+    std::free(reply);
+    return owned;
+}
+
 }  // namespace ortelo::qt

@@ -11,4 +11,7 @@ xcb_connection_t* X11Connection();
 // The atom of that name on the connection.
 xcb_atom_t X11Atom(xcb_connection_t* connection, const char* name);
 
+// A compositing manager holds the program's X screen: only then does a window's alpha reach the screen.
+bool X11CompositorRunning();
+
 }  // namespace ortelo::qt
