@@ -116,6 +116,10 @@ TEST(ParseLeadingNumberTest, ZerosBeforeTheDigitsCountTowardsTheSideBeyondTheRan
     EXPECT_EQ(ParseLeadingNumber(zeros700 + "E1100"), INFINITY);
     EXPECT_EQ(ParseLeadingNumber(zeros1900 + "E2300"), INFINITY);
     EXPECT_EQ(ParseLeadingNumber(zeros700 + "E708"), 1e7);
+    // The point may lead: its zeros count the same.
+    const std::string pointZeros700 = "." + std::string(700, '0') + "1";
+    EXPECT_EQ(ParseLeadingNumber(pointZeros700), 0);
+    EXPECT_EQ(ParseLeadingNumber(pointZeros700 + "E1100"), INFINITY);
 }
 
 TEST(ParseLeadingNumberTest, StopsAtTheFirstNul) {
