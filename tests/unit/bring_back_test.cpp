@@ -139,5 +139,36 @@ TEST(BringBackTest, ABoxOnNoMonitorAnyMoreComesOntoTheNearestOne) {
     }
 }
 
+// A box left below or beside the monitors that stay is judged by its middle, not by an edge: the middle lies
+// level with the primary while its far edge lies level with the other monitor, and the primary takes it.
+TEST(BringBackTest, ABoxComesOntoTheMonitorNearestToItsMiddle) {
+    const FrameExtent frame{120, 450};  // the dialog is 5100 x 4245 twips with it
+    const struct {
+        const char* where;
+        std::vector<FakeMonitor> before;
+        std::vector<FakeMonitor> after;
+        Single left;
+        Single top;
+    } cases[] = {
+        {"right of the primary, its bottom level with the one below", {kRight, kBelow}, {kBelow}, 40000, 13000},
+        {"below the primary, its right edge below the one beside", {kRight, kBelow}, {kRight}, 26000, 20000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        StartedRuler r([&](FakePlatform& platform) {
+            platform.otherMonitors = c.before;
+            platform.frame = frame;
+        });
+        WindowState& window = r.program.form2.window;
+        window.left = c.left;
+        window.top = c.top;
+        r.platform.otherMonitors = c.after;
+        r.program.ScreenChanged();
+        // Against the primary's right and bottom edges, frame and all.
+        EXPECT_FLOAT_EQ(window.left + window.width + frame.width, 28800);
+        EXPECT_FLOAT_EQ(window.top + window.height + frame.height, 16200);
+    }
+}
+
 }  // namespace
 }  // namespace ortelo
