@@ -13,8 +13,8 @@
 namespace ortelo {
 namespace {
 
-// The primary is 1920 x 1080 pixels at 15 twips a pixel: 28800 x 16200 twips. Beside it: a monitor to be removed, right
-// or left of it, and monitors that stay, one below the primary and one further right.
+// The primary is 1920 x 1080 pixels at 15 twips a pixel: 28800 x 16200 twips. Beside it: monitors right of it, left
+// of it, below it and further right, of which one is removed and another stays.
 const FakeMonitor kRight = {1920, 0, 1920, 1080};
 const FakeMonitor kLeft = {-1920, 0, 1920, 1080};
 const FakeMonitor kBelow = {0, 1080, 1920, 1080};
@@ -41,6 +41,7 @@ CornerBox BoxOf(const Form3& ruler) {
 TEST(BringBackTest, EveryCornerOfATurnedRulerComesBackOntoTheNearestMonitor) {
     const CornerBox primary = {0, 0, 28800, 16200};
     const CornerBox below = {0, 16200, 28800, 32400};
+    const CornerBox right = {28800, 0, 57600, 16200};
     const struct {
         const char* where;
         FakeMonitor removed;
@@ -67,6 +68,8 @@ TEST(BringBackTest, EveryCornerOfATurnedRulerComesBackOntoTheNearestMonitor) {
          16200},
         {"right, its middle just beside the primary", kRight, kBelow, 40000, 15500, 0, primary, true, 16200 - 1134},
         {"right, nearer the primary than the far right", kRight, kFarRight, 30000, 6000, 0, primary, true, {}},
+        {"below, its vertex under the primary, its middle under the one beside", kBelow, kRight, 27000, 20000, 0, right,
+         false, 16200 - 1134},
         {"left, turned up", kLeft, kBelow, -20000, 6000, 30, primary, false, {}},
         {"left, turned down", kLeft, kBelow, -20000, 6000, -30, primary, false, {}},
         {"left, turned up, its far end above the top", kLeft, kBelow, -20000, 1000, 30, primary, false, 0},
