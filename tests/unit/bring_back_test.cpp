@@ -68,6 +68,8 @@ TEST(BringBackTest, EveryCornerOfATurnedRulerComesBackOntoTheNearestMonitor) {
          16200},
         {"right, its middle just beside the primary", kRight, kBelow, 40000, 15500, 0, primary, true, 16200 - 1134},
         {"right, nearer the primary than the far right", kRight, kFarRight, 30000, 6000, 0, primary, true, {}},
+        {"right, turned upright, its vertex beside the one below, its middle beside the primary", kRight, kBelow, 40000,
+         17000, 90, primary, true, 16200 - 5670},
         {"below, its vertex under the primary, its middle under the one beside", kBelow, kRight, 27000, 20000, 0, right,
          false, 16200 - 1134},
         {"left, turned up", kLeft, kBelow, -20000, 6000, 30, primary, false, {}},
