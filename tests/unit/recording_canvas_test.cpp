@@ -137,5 +137,42 @@ TEST(RecordingCanvasTest, APictureLeavesOutOnlyTheLinesWhollyBeyondAnEdgeByMoreT
     }
 }
 
+// A label stays in the picture unless its box, grown by a text height all round, lies wholly beyond an edge. The
+// label "12" is 6 + 7 pixels wide and 16 high, the reach 16 pixels.
+TEST(RecordingCanvasTest, APictureLeavesOutOnlyTheLabelsWhollyBeyondAnEdgeByMoreThanATextHeight) {
+    constexpr int kWidth = 100;
+    constexpr int kHeight = 50;
+    const struct {
+        const char* name;
+        int x, y;
+        bool kept;
+    } cases[] = {
+        {"inside", 40, 20, true},
+        {"right by the reach", kWidth + 15, 20, true},
+        {"right beyond the reach", kWidth + 16, 20, false},
+        {"below by the reach", 40, kHeight + 15, true},
+        {"below beyond the reach", 40, kHeight + 16, false},
+        {"left by the reach", -13 - 16, 20, true},
+        {"left beyond the reach", -13 - 17, 20, false},
+        {"above by the reach", 40, -16 - 16, true},
+        {"above beyond the reach", 40, -16 - 17, false},
+    };
+    MeasuredCanvas canvas(15, 15);
+    const WindowShape window{{0, 0}, kWidth, kHeight, {}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas.Clear();
+        canvas.Print(ToSingle(c.x * 15.0), ToSingle(c.y * 15.0), "12");
+        FacePicture picture;
+        canvas.Picture(window, {}, picture);
+        ASSERT_EQ(picture.labels.size(), c.kept ? 1u : 0u);
+        if (c.kept) {
+            EXPECT_EQ(picture.labels[0].x, c.x);
+            EXPECT_EQ(picture.labels[0].y, c.y);
+            EXPECT_EQ(std::string(picture.labels[0].text, picture.labels[0].length), "12");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ortelo
