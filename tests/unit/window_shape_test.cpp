@@ -77,6 +77,7 @@ TEST(WindowShapeTest, TheSameShapeIsTheSameSizeAndCornersWhereverTheWindowLies) 
     const Case cases[] = {
         {"wider", {{100, 200}, 51, 20, {{2, 2}, {47, 2}, {47, 17}, {2, 17}}}},
         {"higher", {{100, 200}, 50, 21, {{2, 2}, {47, 2}, {47, 17}, {2, 17}}}},
+        {"the first corner's x", {{100, 200}, 50, 20, {{3, 2}, {47, 2}, {47, 17}, {2, 17}}}},
         {"a corner's x", {{100, 200}, 50, 20, {{2, 2}, {47, 2}, {46, 17}, {2, 17}}}},
         {"a corner's y", {{100, 200}, 50, 20, {{2, 2}, {47, 2}, {47, 17}, {2, 16}}}},
     };
