@@ -122,6 +122,14 @@ TEST(ParseLeadingNumberTest, ZerosBeforeTheDigitsCountTowardsTheSideBeyondTheRan
     EXPECT_EQ(ParseLeadingNumber(pointZeros700 + "E1100"), INFINITY);
 }
 
+// Every digit before the point counts, whichever it is: 400 nines times 10^-50 are still far above the range.
+TEST(ParseLeadingNumberTest, EveryDigitBeforeThePointCountsTowardsTheSideBeyondTheRange) {
+    for (const char digit : {'1', '5', '9'}) {
+        EXPECT_EQ(ParseLeadingNumber(std::string(400, digit) + "E-50"), INFINITY) << digit;
+        EXPECT_EQ(ParseLeadingNumber("-" + std::string(400, digit) + "E-50"), -INFINITY) << digit;
+    }
+}
+
 TEST(ParseLeadingNumberTest, StopsAtTheFirstNul) {
     using namespace std::string_literals;
     const struct {
