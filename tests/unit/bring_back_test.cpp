@@ -175,5 +175,30 @@ TEST(BringBackTest, ABoxComesOntoTheMonitorNearestToItsMiddle) {
     }
 }
 
+// A box that shows on the primary by half a twip square at one of its corners still shows there: it stays.
+TEST(BringBackTest, ABoxThatShowsByACornerOnlyStaysWhereItIs) {
+    const FrameExtent frame{120, 450};  // the dialog is 5100 x 4245 twips with it
+    const struct {
+        const char* corner;
+        Single left;
+        Single top;
+    } cases[] = {
+        {"its top-right corner in the primary's bottom-left one", 0.5f - 5100, 16199.5f},
+        {"its top-left corner in the primary's bottom-right one", 28799.5f, 16199.5f},
+        {"its bottom-right corner in the primary's top-left one", 0.5f - 5100, 0.5f - 4245},
+        {"its bottom-left corner in the primary's top-right one", 28799.5f, 0.5f - 4245},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.corner);
+        StartedRuler r("", {}, '.', frame);
+        WindowState& window = r.program.form2.window;
+        window.left = c.left;
+        window.top = c.top;
+        r.program.ScreenChanged();
+        EXPECT_EQ(window.left, c.left);
+        EXPECT_EQ(window.top, c.top);
+    }
+}
+
 }  // namespace
 }  // namespace ortelo
