@@ -62,20 +62,21 @@ bool SelectOption(std::array<OptionButton, N>& group, int index) {
     return true;
 }
 
-// An image area without a picture: a strip the pointer can grab.
+// An image area without a picture: a strip the pointer can grab. Its one owner gives every field.
 struct ImageArea {
-    Single left = 0;
-    Single top = 0;
-    Single width = 0;
-    Single height = 0;
-    bool enabled = true;
+    Single left;
+    Single top;
+    Single width;
+    Single height;
+    bool enabled;
 };
 
+// The ends are given before the line is first shown or copied.
 struct LineControl {
-    Single x1 = 0;
-    Single y1 = 0;
-    Single x2 = 0;
-    Single y2 = 0;
+    Single x1;
+    Single y1;
+    Single x2;
+    Single y2;
     bool visible = false;
 };
 

@@ -12,6 +12,8 @@ namespace ortelo {
 // The application title: the icon's tip, the title of message boxes, the About box's name.
 constexpr char kAppTitle[] = "Ортело";
 
+// The geometry starts at zero: the dialog's load shows and draws it before the ruler's own load sets it. The
+// rest is set by the two loads before anything reads it.
 struct Module1 {
     Single RulerLength = 0;
     Single RulerWidth = 0;
@@ -21,22 +23,22 @@ struct Module1 {
     Single VertexY = 0;
 
     // The snapshot that drags, arrow keys and length handles measure from.
-    Single SavedAngle = 0;
-    Single SavedX = 0;
-    Single SavedY = 0;
+    Single SavedAngle;
+    Single SavedX;
+    Single SavedY;
 
-    Single UnitsPerTwipX = 0;
-    Single UnitsPerTwipY = 0;
-    Single UnitsPerTwipAlong = 0;
-    Single DivTwipsX = 0;
-    Single DivTwipsY = 0;
-    Single DivTwipsAlong = 0;
-    Long LabelStep = 0;
-    Long ScalePercent = 0;
+    Single UnitsPerTwipX;
+    Single UnitsPerTwipY;
+    Single UnitsPerTwipAlong;
+    Single DivTwipsX;
+    Single DivTwipsY;
+    Single DivTwipsAlong;
+    Long LabelStep;
+    Long ScalePercent;
 
-    Integer MarkCount = 0;  // index of the last mark line
+    Integer MarkCount;  // index of the last mark line
     std::vector<Single> MarkOffsets;
-    Integer MarkPending = kFalse;
+    Integer MarkPending;
 
     std::string AppTitle;  // kAppTitle, from the start
 };

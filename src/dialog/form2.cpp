@@ -45,11 +45,9 @@ Form2::Form2(Session& session, RulerOperations& ruler) : session_(session), rule
 
 void Form2::Form_Load() {
     Platform& platform = session_.platform;
-    Module1& m = session_.m;
     platform.SetTopmost(FormId::Dialog);
     Text2.SetText("100");
-    m.UnitsPerTwipAlong = ToSingle(1.0 / kTwipsPerCentimetre);
-    m.DivTwipsAlong = ToSingle((1.0 / m.UnitsPerTwipAlong) / 10);
+    // The factors along the axis come from the unit chosen here, before anything reads them.
     Option1_Click(0);
     // By the window the user sees, frame and title bar included.
     const FrameExtent frame = platform.FrameOf(FormId::Dialog);

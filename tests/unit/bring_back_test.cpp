@@ -13,8 +13,8 @@
 namespace ortelo {
 namespace {
 
-// The primary is 1920 x 1080 pixels at 15 twips a pixel: 28800 x 16200 twips. Beside it: a monitor to be removed, right
-// or left of it, and monitors that stay, one below the primary and one further right.
+// The primary is 1920 x 1080 pixels at 15 twips a pixel: 28800 x 16200 twips. Beside it: monitors right of it, left
+// of it, below it and further right, of which one is removed and another stays.
 const FakeMonitor kRight = {1920, 0, 1920, 1080};
 const FakeMonitor kLeft = {-1920, 0, 1920, 1080};
 const FakeMonitor kBelow = {0, 1080, 1920, 1080};
@@ -41,6 +41,7 @@ CornerBox BoxOf(const Form3& ruler) {
 TEST(BringBackTest, EveryCornerOfATurnedRulerComesBackOntoTheNearestMonitor) {
     const CornerBox primary = {0, 0, 28800, 16200};
     const CornerBox below = {0, 16200, 28800, 32400};
+    const CornerBox right = {28800, 0, 57600, 16200};
     const struct {
         const char* where;
         FakeMonitor removed;
@@ -67,6 +68,10 @@ TEST(BringBackTest, EveryCornerOfATurnedRulerComesBackOntoTheNearestMonitor) {
          16200},
         {"right, its middle just beside the primary", kRight, kBelow, 40000, 15500, 0, primary, true, 16200 - 1134},
         {"right, nearer the primary than the far right", kRight, kFarRight, 30000, 6000, 0, primary, true, {}},
+        {"right, turned upright, its vertex beside the one below, its middle beside the primary", kRight, kBelow, 40000,
+         17000, 90, primary, true, 16200 - 5670},
+        {"below, its vertex under the primary, its middle under the one beside", kBelow, kRight, 27000, 20000, 0, right,
+         false, 16200 - 1134},
         {"left, turned up", kLeft, kBelow, -20000, 6000, 30, primary, false, {}},
         {"left, turned down", kLeft, kBelow, -20000, 6000, -30, primary, false, {}},
         {"left, turned up, its far end above the top", kLeft, kBelow, -20000, 1000, 30, primary, false, 0},
@@ -136,6 +141,62 @@ TEST(BringBackTest, ABoxOnNoMonitorAnyMoreComesOntoTheNearestOne) {
         EXPECT_NE(std::find_if(r.platform.mirrored.begin(), r.platform.mirrored.end(),
                                [&name](const std::string& call) { return call.rfind("place " + name, 0) == 0; }),
                   r.platform.mirrored.end());
+    }
+}
+
+// A box left below or beside the monitors that stay is judged by its middle, not by an edge: the middle lies
+// level with the primary while its far edge lies level with the other monitor, and the primary takes it.
+TEST(BringBackTest, ABoxComesOntoTheMonitorNearestToItsMiddle) {
+    const FrameExtent frame{120, 450};  // the dialog is 5100 x 4245 twips with it
+    const struct {
+        const char* where;
+        std::vector<FakeMonitor> before;
+        std::vector<FakeMonitor> after;
+        Single left;
+        Single top;
+    } cases[] = {
+        {"right of the primary, its bottom level with the one below", {kRight, kBelow}, {kBelow}, 40000, 13000},
+        {"below the primary, its right edge below the one beside", {kRight, kBelow}, {kRight}, 26000, 20000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        StartedRuler r([&](FakePlatform& platform) {
+            platform.otherMonitors = c.before;
+            platform.frame = frame;
+        });
+        WindowState& window = r.program.form2.window;
+        window.left = c.left;
+        window.top = c.top;
+        r.platform.otherMonitors = c.after;
+        r.program.ScreenChanged();
+        // Against the primary's right and bottom edges, frame and all.
+        EXPECT_FLOAT_EQ(window.left + window.width + frame.width, 28800);
+        EXPECT_FLOAT_EQ(window.top + window.height + frame.height, 16200);
+    }
+}
+
+// A box that shows on the primary by half a twip square at one of its corners still shows there: it stays.
+TEST(BringBackTest, ABoxThatShowsByACornerOnlyStaysWhereItIs) {
+    const FrameExtent frame{120, 450};  // the dialog is 5100 x 4245 twips with it
+    const struct {
+        const char* corner;
+        Single left;
+        Single top;
+    } cases[] = {
+        {"its top-right corner in the primary's bottom-left one", 0.5f - 5100, 16199.5f},
+        {"its top-left corner in the primary's bottom-right one", 28799.5f, 16199.5f},
+        {"its bottom-right corner in the primary's top-left one", 0.5f - 5100, 0.5f - 4245},
+        {"its bottom-left corner in the primary's top-right one", 28799.5f, 0.5f - 4245},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.corner);
+        StartedRuler r("", {}, '.', frame);
+        WindowState& window = r.program.form2.window;
+        window.left = c.left;
+        window.top = c.top;
+        r.program.ScreenChanged();
+        EXPECT_EQ(window.left, c.left);
+        EXPECT_EQ(window.top, c.top);
     }
 }
 

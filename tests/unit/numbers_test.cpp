@@ -116,6 +116,18 @@ TEST(ParseLeadingNumberTest, ZerosBeforeTheDigitsCountTowardsTheSideBeyondTheRan
     EXPECT_EQ(ParseLeadingNumber(zeros700 + "E1100"), INFINITY);
     EXPECT_EQ(ParseLeadingNumber(zeros1900 + "E2300"), INFINITY);
     EXPECT_EQ(ParseLeadingNumber(zeros700 + "E708"), 1e7);
+    // The point may lead: its zeros count the same.
+    const std::string pointZeros700 = "." + std::string(700, '0') + "1";
+    EXPECT_EQ(ParseLeadingNumber(pointZeros700), 0);
+    EXPECT_EQ(ParseLeadingNumber(pointZeros700 + "E1100"), INFINITY);
+}
+
+// Every digit before the point counts, whichever it is: 400 nines times 10^-50 are still far above the range.
+TEST(ParseLeadingNumberTest, EveryDigitBeforeThePointCountsTowardsTheSideBeyondTheRange) {
+    for (const char digit : {'1', '5', '9'}) {
+        EXPECT_EQ(ParseLeadingNumber(std::string(400, digit) + "E-50"), INFINITY) << digit;
+        EXPECT_EQ(ParseLeadingNumber("-" + std::string(400, digit) + "E-50"), -INFINITY) << digit;
+    }
 }
 
 TEST(ParseLeadingNumberTest, StopsAtTheFirstNul) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace ortelo {
 namespace {
@@ -89,6 +90,87 @@ TEST(RecordingCanvasTest, APixelIsTheNearestHalvesAwayFromZero) {
     } bounds[] = {{kFar * 15 * 2, 1 << 26}, {-kFar * 15 * 2, -(1 << 26)}, {1e30, 1 << 26}, {-1e30, -(1 << 26)}};
     for (const auto& bound : bounds) {
         EXPECT_EQ(FacePixel(ToSingle(bound.twips), 15), bound.pixel) << bound.twips;
+    }
+}
+
+// A line stays in the picture unless both its ends lie beyond the same edge of the window by more than a
+// 2-pixel pen reaches; one end inside is enough, whichever end it is.
+TEST(RecordingCanvasTest, APictureLeavesOutOnlyTheLinesWhollyBeyondAnEdgeByMoreThanAPenReaches) {
+    constexpr int kWidth = 100;
+    constexpr int kHeight = 50;
+    const struct {
+        const char* name;
+        int x1, y1, x2, y2;
+        bool kept;
+    } cases[] = {
+        {"inside", 10, 10, 90, 40, true},
+        {"across the left edge", -10, 10, 10, 10, true},
+        {"across the left edge backwards", 10, 10, -10, 10, true},
+        {"across the top edge", 10, -10, 10, 10, true},
+        {"across the top edge backwards", 10, 10, 10, -10, true},
+        {"across the right edge", 90, 10, 110, 10, true},
+        {"across the right edge backwards", 110, 10, 90, 10, true},
+        {"across the bottom edge", 10, 40, 10, 60, true},
+        {"across the bottom edge backwards", 10, 60, 10, 40, true},
+        {"left by the reach", -2, 0, -2, 50, true},
+        {"left beyond the reach", -3, 0, -3, 50, false},
+        {"above by the reach", 0, -2, 100, -2, true},
+        {"above beyond the reach", 0, -3, 100, -3, false},
+        {"right by the reach", kWidth + 2, 0, kWidth + 2, 50, true},
+        {"right beyond the reach", kWidth + 3, 0, kWidth + 3, 50, false},
+        {"below by the reach", 0, kHeight + 2, 100, kHeight + 2, true},
+        {"below beyond the reach", 0, kHeight + 3, 100, kHeight + 3, false},
+        {"from left of the window to above it", -10, 10, 10, -10, true},
+    };
+    MeasuredCanvas canvas(15, 15);
+    const WindowShape window{{0, 0}, kWidth, kHeight, {}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas.Clear();
+        canvas.Line(ToSingle(c.x1 * 15.0), ToSingle(c.y1 * 15.0), ToSingle(c.x2 * 15.0), ToSingle(c.y2 * 15.0));
+        const std::vector<LineControl> marks = {
+            {ToSingle(c.x1 * 15.0), ToSingle(c.y1 * 15.0), ToSingle(c.x2 * 15.0), ToSingle(c.y2 * 15.0), true}};
+        FacePicture picture;
+        canvas.Picture(window, marks, picture);
+        EXPECT_EQ(picture.lines.size(), c.kept ? 1u : 0u);
+        EXPECT_EQ(picture.marks.size(), c.kept ? 1u : 0u);
+    }
+}
+
+// A label stays in the picture unless its box, grown by a text height all round, lies wholly beyond an edge. The
+// label "12" is 6 + 7 pixels wide and 16 high, the reach 16 pixels.
+TEST(RecordingCanvasTest, APictureLeavesOutOnlyTheLabelsWhollyBeyondAnEdgeByMoreThanATextHeight) {
+    constexpr int kWidth = 100;
+    constexpr int kHeight = 50;
+    const struct {
+        const char* name;
+        int x, y;
+        bool kept;
+    } cases[] = {
+        {"inside", 40, 20, true},
+        {"right by the reach", kWidth + 15, 20, true},
+        {"right beyond the reach", kWidth + 16, 20, false},
+        {"below by the reach", 40, kHeight + 15, true},
+        {"below beyond the reach", 40, kHeight + 16, false},
+        {"left by the reach", -13 - 16, 20, true},
+        {"left beyond the reach", -13 - 17, 20, false},
+        {"above by the reach", 40, -16 - 16, true},
+        {"above beyond the reach", 40, -16 - 17, false},
+    };
+    MeasuredCanvas canvas(15, 15);
+    const WindowShape window{{0, 0}, kWidth, kHeight, {}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        canvas.Clear();
+        canvas.Print(ToSingle(c.x * 15.0), ToSingle(c.y * 15.0), "12");
+        FacePicture picture;
+        canvas.Picture(window, {}, picture);
+        ASSERT_EQ(picture.labels.size(), c.kept ? 1u : 0u);
+        if (c.kept) {
+            EXPECT_EQ(picture.labels[0].x, c.x);
+            EXPECT_EQ(picture.labels[0].y, c.y);
+            EXPECT_EQ(std::string(picture.labels[0].text, picture.labels[0].length), "12");
+        }
     }
 }
 

@@ -166,5 +166,35 @@ TEST(FacePictureTest, KeepsEachLineOnceToldApartByPenAndEnds) {
     EXPECT_EQ(lines.size(), 1u);  // a cleared set forgets what the last face held
 }
 
+TEST(FacePictureTest, OneFieldApartIsAnotherFace) {
+    const FacePicture::Line line{5, 0, 5, 9, 1};
+    const FacePicture::Label label{20, 30, 2, "12"};
+    const FacePicture face{{line}, {label}, {line}};
+    struct Case {
+        const char* name;
+        FacePicture other;
+    };
+    const Case cases[] = {
+        {"the first x", {{{6, 0, 5, 9, 1}}, {label}, {line}}},
+        {"the first y", {{{5, 1, 5, 9, 1}}, {label}, {line}}},
+        {"the last x", {{{5, 0, 6, 9, 1}}, {label}, {line}}},
+        {"the last y", {{{5, 0, 5, 8, 1}}, {label}, {line}}},
+        {"the pen", {{{5, 0, 5, 9, 2}}, {label}, {line}}},
+        {"a mark's first x", {{line}, {label}, {{6, 0, 5, 9, 1}}}},
+        {"a mark's pen", {{line}, {label}, {{5, 0, 5, 9, 2}}}},
+        {"the label's x", {{line}, {{21, 30, 2, "12"}}, {line}}},
+        {"the label's y", {{line}, {{20, 31, 2, "12"}}, {line}}},
+        {"the label's length", {{line}, {{20, 30, 1, "12"}}, {line}}},
+        {"the label's text", {{line}, {{20, 30, 2, "13"}}, {line}}},
+        {"a line more", {{line, line}, {label}, {line}}},
+    };
+    EXPECT_TRUE(SameFace(face, face));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(SameFace(face, c.other));
+        EXPECT_FALSE(SameFace(c.other, face));
+    }
+}
+
 }  // namespace
 }  // namespace ortelo

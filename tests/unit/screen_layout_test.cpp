@@ -164,6 +164,19 @@ TEST(ScreenLayoutTest, TheShiftBringsARulerInsideOrCentresOneLongerThanTheMonito
     }
 }
 
+// A ruler whose span across is the monitor's own to the last bit of a Double, one corner a hair left of its
+// vertex, is brought against the left edge, not centred: centred, that corner would stay the hair beyond it.
+TEST(ScreenLayoutTest, ARulerExactlyAsWideAsTheMonitorComesWhollyOntoIt) {
+    const Monitor monitor = At(0, 0, 5670, 600);
+    const double hair = -1e-20;
+    const TwipPoint offsets[4] = {{0, 0}, {5670, 0}, {5670 + hair, 100}, {hair, 100}};
+    ASSERT_EQ(offsets[1].x - offsets[3].x, 5670.0);
+    const TwipPoint placed = VertexOnMonitor(monitor, {-10000, 200}, offsets);
+    EXPECT_EQ(placed.x + hair, 0);
+    EXPECT_LE(placed.x + 5670, 5670);
+    EXPECT_EQ(placed.y, 200);
+}
+
 TEST(ScreenLayoutTest, TheShiftOfATurnedRulerTakesItsBoxAcross) {
     const Monitor monitor = At(0, 0, 1000, 600);
     const TwipPoint shift = ShiftOnto(monitor, Diamond(1100, 650, 50));

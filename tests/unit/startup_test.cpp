@@ -124,6 +124,24 @@ TEST(StartupTest, TheDialogDrawsOnTheRulerBeforeItHasAGeometry) {
     EXPECT_EQ(labels, 1);
 }
 
+TEST(StartupTest, TheDialogLoadedFirstShowsTheRulerStillAllZero) {
+    FakePlatform platform;
+    Program program(platform);
+    program.Load(FormId::Dialog);
+    for (const TextBox& field : program.form2.Text1) {
+        EXPECT_EQ(field.Text(), "0");
+    }
+    // The outline it draws is folded to the origin.
+    int outline = 0;
+    for (const DrawCall& call : platform.canvas.calls) {
+        if (call.kind == DrawCall::Line && call.penWidth == 2) {
+            ++outline;
+            EXPECT_EQ((std::array<Single, 4>{call.x1, call.y1, call.x2, call.y2}), (std::array<Single, 4>{}));
+        }
+    }
+    EXPECT_EQ(outline, 4);
+}
+
 // The shape is cut once, in pixels, from the vertex at the screen's centre less half the ruler (11565 and 7533
 // twips, 771 and 502.2 pixels): at 0 degrees the far end lies 5670 twips right, the lower edge 1134 down.
 TEST(StartupTest, CommandLineAngles) {

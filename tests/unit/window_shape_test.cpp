@@ -64,5 +64,29 @@ TEST(WindowShapeTest, BoundsTheCornersWithTheOutlineCutToTheMonitors) {
     }
 }
 
+// A window that only moved keeps its size and its corners on it; any one of them apart is another shape.
+TEST(WindowShapeTest, TheSameShapeIsTheSameSizeAndCornersWhereverTheWindowLies) {
+    const WindowShape shape{{100, 200}, 50, 20, {{2, 2}, {47, 2}, {47, 17}, {2, 17}}};
+    WindowShape moved = shape;
+    moved.origin = {-300, 900};
+    EXPECT_TRUE(SameShape(shape, moved));
+    struct Case {
+        const char* name;
+        WindowShape other;
+    };
+    const Case cases[] = {
+        {"wider", {{100, 200}, 51, 20, {{2, 2}, {47, 2}, {47, 17}, {2, 17}}}},
+        {"higher", {{100, 200}, 50, 21, {{2, 2}, {47, 2}, {47, 17}, {2, 17}}}},
+        {"the first corner's x", {{100, 200}, 50, 20, {{3, 2}, {47, 2}, {47, 17}, {2, 17}}}},
+        {"a corner's x", {{100, 200}, 50, 20, {{2, 2}, {47, 2}, {46, 17}, {2, 17}}}},
+        {"a corner's y", {{100, 200}, 50, 20, {{2, 2}, {47, 2}, {47, 17}, {2, 16}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(SameShape(shape, c.other));
+        EXPECT_FALSE(SameShape(c.other, shape));
+    }
+}
+
 }  // namespace
 }  // namespace ortelo
