@@ -12,8 +12,8 @@ namespace ortelo {
 // The application title: the icon's tip, the title of message boxes, the About box's name.
 constexpr char kAppTitle[] = "Ортело";
 
-// The geometry starts at zero: the dialog's load shows and draws it before the ruler's own load sets it. The
-// rest is set by the two loads before anything reads it.
+// The geometry starts at zero, as its holder makes it: the dialog's load shows and draws it before the ruler's own
+// load sets it. The rest is set by the two loads before anything reads it.
 struct Module1 {
     Single RulerLength = 0;
     Single RulerWidth = 0;

@@ -27,7 +27,7 @@ class Session {
     virtual bool ModalShown() const = 0;
 
     Platform& platform;
-    Module1 m;
+    Module1 m{};  // each field zero until the forms' loads set it
 
   protected:
     ~Session() = default;
