@@ -43,9 +43,11 @@ void RulerWindow::TakeKeyboard() {
     activateWindow();
 }
 
+// Straight into the window's backing store, which an expose copies to the screen without a paint: a paint comes
+// only with a new face, a new size or the window shown.
 void RulerWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_, event->rect());
+    platform_.canvas().Paint(painter, face_, size());
     // The face fills the ruler's box; the box's corners beside a turned ruler stay clear.
     painter.setCompositionMode(QPainter::CompositionMode_Clear);
     for (const QRect& outside : event->region() - mask()) {
@@ -77,13 +79,6 @@ void RulerWindow::Present(const WindowShape& shape, FacePicture& face, QPoint pr
     }
     shape_ = shape;
     std::swap(face_, face);
-    if (image_.size() != place.size()) {
-        image_ = QImage(place.size(), QImage::Format_RGB32);
-    }
-    {
-        QPainter painter(&image_);
-        platform_.canvas().Paint(painter, face_, image_.size());
-    }
     drawn_ = true;
     if (isVisible()) {
         repaint();  // at once, with the new shape, so the two reach the screen together
