@@ -24,7 +24,7 @@ RulerWindow::RulerWindow(QtPlatform& platform)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint), platform_(platform) {
     setWindowTitle(QStringLiteral("Form1"));
     setWindowIcon(platform.Icon());
-    // The paint copies the whole face; the system need not clear the window first.
+    // The paint draws the whole face; the system need not clear the window first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     // Some compositors show the whole window and ignore its X shape: outside the ruler it is transparent too.
@@ -48,10 +48,13 @@ void RulerWindow::TakeKeyboard() {
 void RulerWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     platform_.canvas().Paint(painter, face_, size());
-    // The face fills the ruler's box; the box's corners beside a turned ruler stay clear.
-    painter.setCompositionMode(QPainter::CompositionMode_Clear);
-    for (const QRect& outside : event->region() - mask()) {
-        painter.fillRect(outside, Qt::transparent);
+    // The face fills the ruler's box; the box's corners beside a turned ruler stay clear where a compositor shows
+    // them. Without one the shape alone cuts the window and nothing outside it is seen.
+    if (testAttribute(Qt::WA_TranslucentBackground)) {
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        for (const QRect& outside : event->region() - mask()) {
+            painter.fillRect(outside, Qt::transparent);
+        }
     }
 }
 
