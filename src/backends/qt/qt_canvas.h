@@ -1,6 +1,6 @@
 #pragma once
 // The ruler's face as a list of drawing calls in twips. Drawing records; the window draws the record's picture
-// once into an image of its size when the face changes, and every paint copies that image.
+// once into its backing store when the face changes, and an expose copies that store.
 
 #include <QColor>
 #include <QFont>

@@ -24,7 +24,7 @@ RulerWindow::RulerWindow(QtPlatform& platform)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint), platform_(platform) {
     setWindowTitle(QStringLiteral("Form1"));
     setWindowIcon(platform.Icon());
-    // The paint copies the whole face; the system need not clear the window first.
+    // The paint draws the whole face; the system need not clear the window first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     // Some compositors show the whole window and ignore its X shape: outside the ruler it is transparent too.
@@ -43,13 +43,18 @@ void RulerWindow::TakeKeyboard() {
     activateWindow();
 }
 
+// Straight into the window's backing store, which an expose copies to the screen without a paint: a paint comes
+// only with a new face, a new size or the window shown.
 void RulerWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_, event->rect());
-    // The face fills the ruler's box; the box's corners beside a turned ruler stay clear.
-    painter.setCompositionMode(QPainter::CompositionMode_Clear);
-    for (const QRect& outside : event->region() - mask()) {
-        painter.fillRect(outside, Qt::transparent);
+    platform_.canvas().Paint(painter, face_, size());
+    // The face fills the ruler's box; the box's corners beside a turned ruler stay clear where a compositor shows
+    // them. Without one the shape alone cuts the window and nothing outside it is seen.
+    if (testAttribute(Qt::WA_TranslucentBackground)) {
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        for (const QRect& outside : event->region() - mask()) {
+            painter.fillRect(outside, Qt::transparent);
+        }
     }
 }
 
@@ -77,13 +82,6 @@ void RulerWindow::Present(const WindowShape& shape, FacePicture& face, QPoint pr
     }
     shape_ = shape;
     std::swap(face_, face);
-    if (image_.size() != place.size()) {
-        image_ = QImage(place.size(), QImage::Format_RGB32);
-    }
-    {
-        QPainter painter(&image_);
-        platform_.canvas().Paint(painter, face_, image_.size());
-    }
     drawn_ = true;
     if (isVisible()) {
         repaint();  // at once, with the new shape, so the two reach the screen together

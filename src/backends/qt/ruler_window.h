@@ -1,9 +1,8 @@
 #pragma once
 // The ruler window: a frameless tool window the size of the box round the ruler, cut to the ruler by its mask.
-// Its face is drawn from the canvas record once into an image when it changes; pointer and keys become the
-// core's events.
+// Its face is drawn from the canvas record once into the window's backing store when it changes; pointer and keys
+// become the core's events.
 
-#include <QImage>
 #include <QWidget>
 
 #include "backends/qt/keyboard_offers.h"
@@ -55,10 +54,9 @@ class RulerWindow final : public QWidget {
     QRect place_;
     bool placedAgain_ = false;   // since it was last placed or shown
     bool resizedAgain_ = false;  // since it was last placed
-    bool drawn_ = false;         // the image holds the face of shape_ and face_
+    bool drawn_ = false;         // the window shows the face of shape_ and face_
     WindowShape shape_{};
     FacePicture face_;
-    QImage image_;
 };
 
 }  // namespace ortelo::qt
