@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -52,6 +53,8 @@ class Win32Platform : public Platform {
     FrameExtent FrameOf(FormId form) override;
     void SetTopmost(FormId form) override;
     void SetRulerShape(const PointL (&corners)[4]) override;
+    // A window larger than the monitors moves whole too; a bound far beyond them keeps the sizes sane.
+    PixelSize LargestMovedWindow() override { return {INT16_MAX, INT16_MAX}; }
     Canvas& RulerCanvas() override { return canvas_; }
     void SetFocus(FormId form, int controlId) override;
     void Refresh(FormId form) override;

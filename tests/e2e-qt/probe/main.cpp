@@ -142,9 +142,9 @@ int Expect(Display* display, Window window, int argc, char** argv) {
         }
     }
     const auto& corners = replay.platform.shape;
-    const ortelo::WindowShape box =
-        ortelo::ShapeOnWindow({corners[0], corners[1], corners[2], corners[3]},
-                              {{0, 0}, DisplayWidth(display, screen), DisplayHeight(display, screen)});
+    const ortelo::WindowShape box = ortelo::ShapeOnWindow(
+        {corners[0], corners[1], corners[2], corners[3]},
+        {{0, 0}, DisplayWidth(display, screen), DisplayHeight(display, screen)}, replay.platform.LargestMovedWindow());
     XWindowAttributes attributes;
     XGetWindowAttributes(display, window, &attributes);
     int left = 0;
