@@ -53,7 +53,8 @@ class Win32Platform : public Platform {
     FrameExtent FrameOf(FormId form) override;
     void SetTopmost(FormId form) override;
     void SetRulerShape(const PointL (&corners)[4]) override;
-    // A window larger than the monitors moves whole too; a bound far beyond them keeps the sizes sane.
+    // Pointer messages carry 16-bit coordinates; a window within them moves whole, also one larger than the
+    // monitors (Wine's desktop moves it too).
     PixelSize LargestMovedWindow() override { return {INT16_MAX, INT16_MAX}; }
     Canvas& RulerCanvas() override { return canvas_; }
     void SetFocus(FormId form, int controlId) override;
