@@ -33,6 +33,12 @@ struct PointL {
     Long y = 0;
 };
 
+// A window's size, in pixels.
+struct PixelSize {
+    Long width = 0;
+    Long height = 0;
+};
+
 // What a window's frame and title bar add to its client area, in twips.
 struct FrameExtent {
     Single width = 0;
@@ -116,6 +122,9 @@ class Platform {
     // Cuts the ruler window to the polygon of the four corners, in pixels from the primary monitor's top-left
     // corner. A shape the platform cannot make leaves the previous one in place.
     virtual void SetRulerShape(const PointL (&corners)[4]) = 0;
+    // The largest window the system moves whole, carrying its pixels along: a larger ruler window is cut to the
+    // monitors.
+    virtual PixelSize LargestMovedWindow() = 0;
 
     virtual Canvas& RulerCanvas() = 0;
 

@@ -11,6 +11,7 @@
 #include "core/screen_layout.h"
 #include "core/session.h"
 #include "core/units.h"
+#include "core/window_shape.h"
 
 namespace ortelo {
 
@@ -135,6 +136,7 @@ class Form3 final : public RulerOperations {
     void MeAxisFactors();
     void WriteAlongAxisFields();
     void DrawScalePass(Single x, long long k, Single minorStep, Single s, Single c);
+    ScreenRect ShownArea();
     Single TurnChange(Single x, Single y) const;
     PointerTarget HitTest(Single x, Single y) const;
     void BeginMark();
@@ -151,6 +153,7 @@ class Form3 final : public RulerOperations {
     Session& session_;
     Form2& dialog_;
     VirtualScreen screens_;  // as the platform last described them
+    WindowShape shown_{};    // the window the platform shows the ruler in, as it makes it of the corners
     PointerTarget captured_ = PointerTarget::None;
     Integer buttonsHeld_ = 0;
     bool closed_ = false;      // nothing may reach for the window meanwhile

@@ -44,8 +44,11 @@ void Form3::LayOutCorners(Single length, Single width, Single vertexX, Single ve
     const auto pixels = [twipsPerPixelX, twipsPerPixelY](const PointL& twips) {
         return RoundPoint(twips.x / twipsPerPixelX, twips.y / twipsPerPixelY);
     };
+    const PointL corners[4] = {pixels(CornerTw[0]), pixels(CornerTw[1]), pixels(CornerTw[2]), pixels(CornerTw[3])};
+    shown_ = ShapeOnWindow(corners, CoverOf(screens_.bounds, platform.TwipsPerPixelX(), platform.TwipsPerPixelY()),
+                           platform.LargestMovedWindow());
     if (!closed_) {  // a window closed alone takes its shape when it opens again
-        platform.SetRulerShape({pixels(CornerTw[0]), pixels(CornerTw[1]), pixels(CornerTw[2]), pixels(CornerTw[3])});
+        platform.SetRulerShape(corners);
     }
 }
 

@@ -26,19 +26,19 @@ struct EdgePoint {
     Single y;
 };
 
-// The range of axis positions, measured from the vertex, at which a pass can put anything on the screen.
+// The range of axis positions, measured from the vertex, at which a pass can put anything in that area.
 struct VisibleSpan {
     double low;
     double high;
 };
 
-VisibleSpan SpanOnScreen(const PointL& vertex, Single s, Single c, const VirtualScreen& screen, double reach) {
+VisibleSpan SpanOf(const PointL& vertex, Single s, Single c, const ScreenRect& area, double reach) {
     double low = INFINITY;
     double high = -INFINITY;
-    const double left = screen.bounds.left;
-    const double top = screen.bounds.top;
-    for (const double cornerX : {left, left + screen.bounds.width}) {
-        for (const double cornerY : {top, top + screen.bounds.height}) {
+    const double left = area.left;
+    const double top = area.top;
+    for (const double cornerX : {left, left + area.width}) {
+        for (const double cornerY : {top, top + area.height}) {
             const double along = (cornerX - vertex.x) * c - (cornerY - vertex.y) * s;
             low = std::min(low, along);
             high = std::max(high, along);
@@ -48,6 +48,21 @@ VisibleSpan SpanOnScreen(const PointL& vertex, Single s, Single c, const Virtual
 }
 
 }  // namespace
+
+// The box round the monitors and the ruler's window, in twips.
+ScreenRect Form3::ShownArea() {
+    Platform& platform = session_.platform;
+    const double twipsPerPixelX = platform.TwipsPerPixelX();
+    const double twipsPerPixelY = platform.TwipsPerPixelY();
+    const ScreenRect& monitors = screens_.bounds;
+    const double left = std::min<double>(monitors.left, shown_.origin.x * twipsPerPixelX);
+    const double top = std::min<double>(monitors.top, shown_.origin.y * twipsPerPixelY);
+    const double right = std::max<double>(static_cast<double>(monitors.left) + monitors.width,
+                                          (static_cast<double>(shown_.origin.x) + shown_.width) * twipsPerPixelX);
+    const double bottom = std::max<double>(static_cast<double>(monitors.top) + monitors.height,
+                                           (static_cast<double>(shown_.origin.y) + shown_.height) * twipsPerPixelY);
+    return {ToSingle(left), ToSingle(top), ToSingle(right - left), ToSingle(bottom - top)};
+}
 
 void Form3::Form_Paint() {
     MePaint1();
@@ -82,10 +97,12 @@ void Form3::MePaint1() {
     const Single majorStep = ToSingle(static_cast<double>(minorStep) * kDivisions);
     const Single end = m.RulerLength;
 
-    // Only the passes that can show are drawn. The first of them is found by following the Single roundings of
-    // the walk from the vertex without drawing, and the drawing stops where nothing more can show or where the
-    // Single position stops advancing: a huge length or a far vertex costs no more than a short ruler.
-    const VisibleSpan span = SpanOnScreen(CornerTw[0], s, c, screens_, std::fabs(majorStep) + kLabelReach);
+    // Only the passes that can show on the monitors or in the window are drawn: a window cut to the monitors shows
+    // none beyond them, and one that is the ruler's whole box holds all of them, however the ruler lies, so that a
+    // move leaves the face as it was. The first of them is found by following the Single roundings of the walk
+    // from the vertex without drawing, and the drawing stops where nothing more can show or where the Single
+    // position stops advancing: a huge length or a far vertex costs no more than a short ruler.
+    const VisibleSpan span = SpanOf(CornerTw[0], s, c, ShownArea(), std::fabs(majorStep) + kLabelReach);
     if (!std::isfinite(span.low) || !std::isfinite(span.high) || !std::isfinite(majorStep) || majorStep == 0) {
         return;
     }

@@ -94,11 +94,13 @@ TEST(VirtualScreenTest, ALeftMonitorTakesNegativeCoordinatesFromDragsAndTheDialo
     EXPECT_EQ(r.dialog.Text1[3].Text(), "-2");
 }
 
-// The first major tick of a ruler whose vertex lies far left of the primary shows only where a monitor is.
+// The first major tick of a ruler whose vertex lies far left of the primary shows only where a monitor is, in a
+// window cut to the monitors.
 TEST(VirtualScreenTest, TheDrawingReachesEveryMonitorAndNoFurther) {
     for (const bool leftMonitor : {false, true}) {
         StartedRuler r =
             OnMonitors(leftMonitor ? std::vector<FakeMonitor>{{-1920, 0, 1920, 1080}} : std::vector<FakeMonitor>{});
+        r.platform.largestMoved = {0, 0};  // no window moves whole: each is cut
         r.m.VertexX = -20000;
         r.m.VertexY = 3000;
         r.m.RulerLength = 40000;

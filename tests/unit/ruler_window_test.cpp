@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "core/recording_canvas.h"
@@ -47,7 +48,8 @@ class FacePictures : public RecordingCanvas {
         }
         const auto& corners = r.platform.shape;
         Shown shown;
-        shown.window = ShapeOnWindow({corners[0], corners[1], corners[2], corners[3]}, kCover);
+        shown.window =
+            ShapeOnWindow({corners[0], corners[1], corners[2], corners[3]}, kCover, r.platform.LargestMovedWindow());
         Picture(shown.window, r.program.MarkLines(), shown.face);
         return shown;
     }
@@ -80,11 +82,84 @@ TEST(RulerWindowMoveTest, AMoveByWholePixelsOnlyMovesTheWindowAndShowsWhatAFresh
     EXPECT_EQ(laidOut.window.origin.y, after.window.origin.y);
 }
 
+// The face's worst state: at 1 %, as long as the monitor's diagonal, laid along it from its left edge.
+struct WorstRuler : RulerAt {
+    static constexpr Single kAngle = 29.35775f;
+    WorstRuler(Single x, Single y) : RulerAt(x, y, kAngle) {
+        m.ScalePercent = 1;
+        m.RulerLength = 1e8f;
+        ruler.MeProverka();  // the length brought to the diagonal, as Apply brings it
+        ruler.SaveNew();
+    }
+    // A point on the ruler's middle line, that far along from the vertex, in twips.
+    Single AlongX(double pixels) const {
+        const double angle = kAngle * kPi / 180;
+        return ToSingle(m.VertexX + 15 * (pixels * std::cos(angle) + 38 * std::sin(angle)));
+    }
+    Single AlongY(double pixels) const {
+        const double angle = kAngle * kPi / 180;
+        return ToSingle(m.VertexY + 15 * (-pixels * std::sin(angle) + 38 * std::cos(angle)));
+    }
+};
+
+// The face in the window's pixels follows the scale's Single positions, whose roundings change where a position
+// crosses a power of two: now and then a move draws a tick a pixel off, and the window is painted anew.
+TEST(RulerWindowMoveTest, AMoveOfTheWorstRulerPartlyOffTheMonitorOnlyMovesItsWindow) {
+    FacePictures pictures;
+    WorstRuler r(0, 15030);
+    FacePictures::Shown before = pictures.Of(r);
+    EXPECT_LT(before.window.origin.x, 0);
+    EXPECT_LT(before.window.origin.y, 0);
+    EXPECT_GT(before.window.width, kCover.width);  // it stands out past the monitor
+    EXPECT_GT(before.face.lines.size(), 10000u);
+    const Single x = r.AlongX(600);
+    const Single y = r.AlongY(600);
+    r.ruler.Form_MouseDown(1, 0, x, y);
+    constexpr int kMoves = 200;
+    int onlyMoved = 0;
+    for (int step = 1; step <= kMoves; ++step) {
+        SCOPED_TRACE(step);
+        r.ruler.Form_MouseMove(1, 0, x - step * 3 * 15, y + step * 15);
+        const FacePictures::Shown after = pictures.Of(r);
+        EXPECT_TRUE(SameShape(before.window, after.window));
+        EXPECT_EQ(after.window.origin.x, before.window.origin.x - 3);
+        EXPECT_EQ(after.window.origin.y, before.window.origin.y + 1);
+        EXPECT_FALSE(after.face.labels.empty());
+        onlyMoved += SameFace(before.face, after.face) ? 1 : 0;
+        before = after;
+    }
+    EXPECT_GE(onlyMoved, kMoves * 9 / 10);
+    // The first moves, off the monitor's left, show the face as it was.
+    WorstRuler moved(0, 15030);
+    const FacePictures::Shown start = pictures.Of(moved);
+    moved.ruler.Form_MouseDown(1, 0, x, y);
+    moved.ruler.Form_MouseMove(1, 0, x - 37 * 15, y + 11 * 15);
+    const FacePictures::Shown first = pictures.Of(moved);
+    EXPECT_TRUE(SameShape(start.window, first.window));
+    EXPECT_TRUE(SameFace(start.face, first.face));
+    EXPECT_EQ(first.window.origin.x, start.window.origin.x - 37);
+}
+
+TEST(RulerWindowMoveTest, AHugeRulersWindowStaysCutToTheMonitor) {
+    FacePictures pictures;
+    RulerAt r(3000, 4000, 10);
+    r.m.RulerLength = 1e7f;
+    r.Layout();
+    const FacePictures::Shown shown = pictures.Of(r);
+    EXPECT_GE(shown.window.origin.x, kCover.origin.x);
+    EXPECT_GE(shown.window.origin.y, kCover.origin.y);
+    EXPECT_LE(shown.window.origin.x + shown.window.width, kCover.origin.x + kCover.width);
+    EXPECT_LE(shown.window.origin.y + shown.window.height, kCover.origin.y + kCover.height);
+    EXPECT_EQ(shown.window.origin.x + shown.window.width, kCover.origin.x + kCover.width);  // it runs off the right
+    EXPECT_FALSE(shown.face.labels.empty());
+}
+
 TEST(RulerWindowMoveTest, WhatChangesTheFaceOrTheShapeIsNoMove) {
     struct Change {
         const char* name;
         std::function<void(RulerAt&)> apply;
         bool sameShape;
+        PixelSize largestMoved = FakePlatform().largestMoved;
     };
     const Change changes[] = {
         {"a turn", [](RulerAt& r) { r.m.RulerAngle = 10; }, false},
@@ -99,12 +174,17 @@ TEST(RulerWindowMoveTest, WhatChangesTheFaceOrTheShapeIsNoMove) {
              r.ruler.Form_KeyUp(kKeyShift, 0);
          },
          true},
-        {"a move off the monitor's left", [](RulerAt& r) { r.m.VertexX = -1500; }, false},
+        {"a move off the monitor's left, of a ruler wider than the system moves whole",
+         [](RulerAt& r) { r.m.VertexX = -1500; },
+         false,
+         {300, 300}},
     };
     FacePictures pictures;
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
         RulerAt r(3000, 4000, 0);
+        r.platform.largestMoved = change.largestMoved;
+        r.Layout();
         const FacePictures::Shown before = pictures.Of(r);
         change.apply(r);
         r.Layout();
@@ -116,7 +196,9 @@ TEST(RulerWindowMoveTest, WhatChangesTheFaceOrTheShapeIsNoMove) {
 
 TEST(RulerWindowMoveTest, LeavesOutWhatLiesWhollyOutsideTheWindow) {
     FacePictures pictures;
-    RulerAt r(-1500, 4000, 0);  // its first centimetres lie off the monitor
+    RulerAt r(-1500, 4000, 0);             // its first centimetres lie off the monitor
+    r.platform.largestMoved = {300, 300};  // the window is cut to the monitor
+    r.Layout();
     const FacePictures::Shown shown = pictures.Of(r);
     ASSERT_FALSE(shown.face.labels.empty());
     for (const FacePicture::Label& label : shown.face.labels) {

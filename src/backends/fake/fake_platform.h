@@ -3,6 +3,7 @@
 // drawing call, topmost request, refresh and notification-icon call.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -83,6 +84,7 @@ class FakePlatform : public Platform {
         topmost.push_back(form);
     }
     void SetRulerShape(const PointL (&corners)[4]) override;
+    PixelSize LargestMovedWindow() override { return largestMoved; }
     Canvas& RulerCanvas() override {
         Touch(FormId::Ruler);
         return canvas;
@@ -154,6 +156,7 @@ class FakePlatform : public Platform {
     std::vector<std::string> warnings;
     std::vector<std::string> started;  // the argument of each process started
     std::array<PointL, 4> shape{};
+    PixelSize largestMoved{INT32_MAX, INT32_MAX};  // any window, unless a test says otherwise
     int shapeCount = 0;
     std::vector<FormId> topmost;
     std::array<int, 3> refreshes{};  // per FormId

@@ -339,7 +339,7 @@ void QtPlatform::WindowsMirrored() {
 // size a window was mapped with.
 void QtPlatform::PresentRuler() {
     if (rulerDue_ && ruler_ != nullptr) {
-        const WindowShape shape = ShapeOnWindow(corners_, cover_);
+        const WindowShape shape = ShapeOnWindow(corners_, cover_, LargestMovedWindow());
         canvas_.Picture(shape, program_->MarkLines(), face_);
         ruler()->Present(shape, face_, screen_.topLeft());
     }

@@ -3,6 +3,8 @@
 // notification icon. Native events become calls of the core's handlers; after each, the core's mirror hands
 // on what changed in its window and control state, and the widgets take it.
 
+#include <cstdint>
+
 #include <QCursor>
 #include <QFont>
 #include <QIcon>
@@ -69,6 +71,8 @@ class QtPlatform : public Platform {
     FrameExtent FrameOf(FormId form) override;
     void SetTopmost(FormId form) override;
     void SetRulerShape(const PointL (&corners)[4]) override;
+    // X sizes windows in 16 bits, and moves a window of any of them whole.
+    PixelSize LargestMovedWindow() override { return {INT16_MAX, INT16_MAX}; }
     Canvas& RulerCanvas() override { return canvas_; }
     void SetFocus(FormId form, int controlId) override;
     void Refresh(FormId form) override;

@@ -185,7 +185,7 @@ void Win32Platform::UpdateRuler() {
     if (ruler_.Handle() == nullptr) {
         return;
     }
-    const WindowShape shape = ShapeOnWindow(corners_, cover_);
+    const WindowShape shape = ShapeOnWindow(corners_, cover_, LargestMovedWindow());
     if (paintDue_) {
         paintDue_ = false;
         program_->Paint();

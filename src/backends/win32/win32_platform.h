@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -52,6 +53,9 @@ class Win32Platform : public Platform {
     FrameExtent FrameOf(FormId form) override;
     void SetTopmost(FormId form) override;
     void SetRulerShape(const PointL (&corners)[4]) override;
+    // Pointer messages carry 16-bit coordinates; a window within them moves whole, also one larger than the
+    // monitors (Wine's desktop moves it too).
+    PixelSize LargestMovedWindow() override { return {INT16_MAX, INT16_MAX}; }
     Canvas& RulerCanvas() override { return canvas_; }
     void SetFocus(FormId form, int controlId) override;
     void Refresh(FormId form) override;

@@ -163,9 +163,11 @@ void PaintEveryCall(HDC target,
 }
 
 // The ruler's window on the screen, whose box the face is drawn in.
-WindowShape WindowOf(const std::array<PointL, 4>& shape, const FakeScreen& screen) {
+WindowShape WindowOf(FakePlatform& platform) {
+    const std::array<PointL, 4>& shape = platform.shape;
     const PointL corners[4] = {shape[0], shape[1], shape[2], shape[3]};
-    return ShapeOnWindow(corners, {{0, 0}, screen.widthPixels, screen.heightPixels});
+    return ShapeOnWindow(corners, {{0, 0}, platform.screen.widthPixels, platform.screen.heightPixels},
+                         platform.LargestMovedWindow());
 }
 
 // The start length, or the screen's diagonal from the screen's centre or from its bottom-left corner.
@@ -224,7 +226,7 @@ TEST(FacePixelsTest, GatheredLinesAndSkippedTextsPaintTheSamePixels) {
         Ruler r;
         Prepare(r, face);
         const FakeScreen& screen = r.platform.screen;
-        const WindowShape window = WindowOf(r.platform.shape, screen);
+        const WindowShape window = WindowOf(r.platform);
         const RECT area{window.origin.x, window.origin.y, window.origin.x + window.width,
                         window.origin.y + window.height};
         Picture gathered(screen.widthPixels, screen.heightPixels);

@@ -72,8 +72,15 @@ constexpr long long kPixelsAllowedToDiffer = 4;
 int CheckFace(Display* display, Window window, Replay& replay, const ortelo::WindowShape& box, const QRegion& shape) {
     XWindowAttributes attributes;
     XGetWindowAttributes(display, window, &attributes);
-    XImage* shown = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    // The window's part on the screen: beyond it nobody sees a pixel, and X reads none.
+    const int screen = DefaultScreen(display);
+    const QRect visible =
+        QRect(0, 0, attributes.width, attributes.height) &
+        QRect(-box.origin.x, -box.origin.y, DisplayWidth(display, screen), DisplayHeight(display, screen));
+    XImage* shown = visible.isEmpty()
+                        ? nullptr
+                        : XGetImage(display, window, visible.x(), visible.y(), static_cast<unsigned>(visible.width()),
+                                    static_cast<unsigned>(visible.height()), AllPlanes, ZPixmap);
     if (shown == nullptr) {
         std::puts("the window's pixels could not be read");
         return 1;
@@ -91,11 +98,11 @@ int CheckFace(Display* display, Window window, Replay& replay, const ortelo::Win
     for (const QRect& rect : shape) {
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             for (int x = rect.left(); x <= rect.right(); ++x) {
-                if (x < 0 || y < 0 || x >= attributes.width || y >= attributes.height) {
+                if (!visible.contains(x, y)) {
                     continue;
                 }
                 ++compared;
-                const unsigned long pixel = XGetPixel(shown, x, y) & 0xFFFFFF;
+                const unsigned long pixel = XGetPixel(shown, x - visible.x(), y - visible.y()) & 0xFFFFFF;
                 if (pixel != (painted.pixel(x, y) & 0xFFFFFFu)) {
                     if (differing < 5) {
                         std::printf("at %d,%d the window shows %06lx, the canvas paints %06x\n", x, y, pixel,
@@ -142,9 +149,9 @@ int Expect(Display* display, Window window, int argc, char** argv) {
         }
     }
     const auto& corners = replay.platform.shape;
-    const ortelo::WindowShape box =
-        ortelo::ShapeOnWindow({corners[0], corners[1], corners[2], corners[3]},
-                              {{0, 0}, DisplayWidth(display, screen), DisplayHeight(display, screen)});
+    const ortelo::WindowShape box = ortelo::ShapeOnWindow(
+        {corners[0], corners[1], corners[2], corners[3]},
+        {{0, 0}, DisplayWidth(display, screen), DisplayHeight(display, screen)}, replay.platform.LargestMovedWindow());
     XWindowAttributes attributes;
     XGetWindowAttributes(display, window, &attributes);
     int left = 0;

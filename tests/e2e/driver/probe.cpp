@@ -99,8 +99,18 @@ std::pair<LONG, LONG> BoxSpan(LONG low, LONG high, LONG length) {
     return {first, last + 1};
 }
 
-// The window is the polygon's box on the monitors, not more: the box of its corners and the outline's reach,
-// cut to the monitors' surface.
+// The box itself may be the window: no side longer than twice the surface's longer one, no more than twice its
+// area, and some of it on the surface.
+bool WholeBox(long long left, long long top, long long right, long long bottom, LONG width, LONG height) {
+    const long long boxWidth = right - left + 5;
+    const long long boxHeight = bottom - top + 5;
+    const long long longest = 2LL * std::max(width, height);
+    return boxWidth <= longest && boxHeight <= longest && boxWidth * boxHeight <= 2LL * width * height &&
+           right + 2 >= 0 && left - 2 < width && bottom + 2 >= 0 && top - 2 < height;
+}
+
+// The window is the polygon's box with the outline's reach, where it is not too large and shows on the monitors'
+// surface; otherwise that box cut to the surface.
 bool WindowIsBoxOf(HWND window, const POINT (&points)[4], std::ostream& out) {
     LONG left = points[0].x, top = points[0].y, right = left, bottom = top;
     for (const POINT& p : points) {
@@ -111,8 +121,11 @@ bool WindowIsBoxOf(HWND window, const POINT (&points)[4], std::ostream& out) {
     }
     const LONG screenX = GetSystemMetrics(SM_XVIRTUALSCREEN);
     const LONG screenY = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    const auto [x0, x1] = BoxSpan(left, right, GetSystemMetrics(SM_CXVIRTUALSCREEN));
-    const auto [y0, y1] = BoxSpan(top, bottom, GetSystemMetrics(SM_CYVIRTUALSCREEN));
+    const LONG width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+    const LONG height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+    const bool whole = WholeBox(left, top, right, bottom, width, height);
+    const auto [x0, x1] = whole ? std::pair<LONG, LONG>{left - 2, right + 3} : BoxSpan(left, right, width);
+    const auto [y0, y1] = whole ? std::pair<LONG, LONG>{top - 2, bottom + 3} : BoxSpan(top, bottom, height);
     const RECT expected{screenX + x0, screenY + y0, screenX + x1, screenY + y1};
     RECT place{};
     GetWindowRect(window, &place);
