@@ -3,7 +3,8 @@
 #   move    a left drag in Move mode moves it by the pointer's travel
 #   turn    after R, a left drag turns it about its vertex
 #   middle  a middle drag in Move mode turns it as well, and leaves the mode at Move
-source "$(dirname "$0")/gestures.sh"
+#   long    a ruler longer than the desktop is wide follows a moving drag to its end
+source "$(dirname "$0")/ui.sh"
 
 # turn_by_drag BUTTON X0 Y0 X1 Y1: the drag turns the ruler about its vertex, from the direction of the press
 # point to that of the release point.
@@ -47,9 +48,40 @@ middle_case() {
     expect_vertex_moved "and moves the vertex by the pointer's travel" "$x" "$y" "$(twips 50)" "$(twips -30)"
 }
 
+long_case() {
+    local dx=100 dy=-60 step x y
+    # Along the desktop's diagonal from its left edge: the ruler's box is larger than the desktop both ways.
+    open_dialog
+    set_field "${FIELD[length]}" 58
+    set_field "${FIELD[x]}" 0
+    set_field "${FIELD[y]}" 26.5
+    set_field "${FIELD[angle]}" 29.35775
+    xdotool key Return
+    keys_to "$DIALOG_TITLE" Escape
+    check "the dialog goes" driver wait-window params hidden "$GESTURE_SECONDS"
+    expect_shape_of_fields "the ruler lies along the diagonal"
+    x=$(field_twips 1002)
+    y=$(field_twips 1003)
+    # Move by move, each standing before the next, as a hand's moves do: Wine's desktop stopped moving a window
+    # larger than itself after a few. (Wine maps a pointer event that comes while its window is still being moved
+    # by the window's new place, so moves sent faster than the ruler stands let it jump ahead of the pointer.)
+    xdotool mousemove 890 545 mousedown 1
+    for ((step = 1; step <= 10; step++)); do
+        xdotool mousemove $((890 + step * dx / 10)) $((545 + step * dy / 10))
+        # The hidden dialog's fields are written when it shows: the shape tells where the ruler stands.
+        expect_shape "move $step of a drag by $dx,$dy pixels moves it by $((step * dx / 10)),$((step * dy / 10))" \
+            "$(field_twips 1000)" "$(field_twips 1001)" "$(awk -v a="$x" -v d="$(twips $((step * dx / 10)))" \
+            'BEGIN { print a + d }')" "$(awk -v a="$y" -v d="$(twips $((step * dy / 10)))" 'BEGIN { print a + d }')" \
+            29.35775
+    done
+    xdotool mouseup 1
+    expect_shape_of_fields "and its shape with it"
+    save_screen drag-long
+}
+
 gestures_begin
 case $1 in
-    move | turn | middle) "$1_case" ;;
+    move | turn | middle | long) "$1_case" ;;
     *) check "a known case: $1" false ;;
 esac
 e2e_finish

@@ -53,9 +53,9 @@ class Win32Platform : public Platform {
     FrameExtent FrameOf(FormId form) override;
     void SetTopmost(FormId form) override;
     void SetRulerShape(const PointL (&corners)[4]) override;
-    // Pointer messages carry 16-bit coordinates; a window within them moves whole, also one larger than the
-    // monitors (Wine's desktop moves it too).
-    PixelSize LargestMovedWindow() override { return {INT16_MAX, INT16_MAX}; }
+    // No larger than the monitors' surface: in Wine's desktop a window larger than the desktop stops following
+    // its moves after a few of them (a moving drag of such a ruler froze at its third move).
+    PixelSize LargestMovedWindow() override { return {cover_.width, cover_.height}; }
     Canvas& RulerCanvas() override { return canvas_; }
     void SetFocus(FormId form, int controlId) override;
     void Refresh(FormId form) override;
@@ -127,7 +127,7 @@ class Win32Platform : public Platform {
     VirtualScreen screens_;  // read with the scale, and again when the monitors change
     // The ruler as the core lays it out, in pixels from the primary monitor's top-left corner: the surface it
     // draws on, and the corners. The window takes them when the core's pass is over, in one step.
-    WindowCover cover_;
+    WindowCover cover_{};
     PointL corners_[4]{};
     bool rulerDue_ = false;
     // A paint the system would ask for with no layout before it (a refresh, the window shown, a new pixel size):

@@ -99,14 +99,13 @@ std::pair<LONG, LONG> BoxSpan(LONG low, LONG high, LONG length) {
     return {first, last + 1};
 }
 
-// The box itself may be the window: no side longer than twice the surface's longer one, no more than twice its
-// area, and some of it on the surface.
+// The box itself may be the window: no larger than the monitors' surface, which Wine's desktop moves a window of
+// whole, and some of it on the surface.
 bool WholeBox(long long left, long long top, long long right, long long bottom, LONG width, LONG height) {
     const long long boxWidth = right - left + 5;
     const long long boxHeight = bottom - top + 5;
-    const long long longest = 2LL * std::max(width, height);
-    return boxWidth <= longest && boxHeight <= longest && boxWidth * boxHeight <= 2LL * width * height &&
-           right + 2 >= 0 && left - 2 < width && bottom + 2 >= 0 && top - 2 < height;
+    return boxWidth <= width && boxHeight <= height && right + 2 >= 0 && left - 2 < width && bottom + 2 >= 0 &&
+           top - 2 < height;
 }
 
 // The window is the polygon's box with the outline's reach, where it is not too large and shows on the monitors'
