@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/input.h"
 #include "dialog/form2_layout.h"
 #include "started_ruler.h"
 
@@ -13,6 +14,41 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
+
+// The Windows program hands on a key it has no word for as its virtual-key code: the core's words are those
+// codes, or Ctrl (17) would be taken for Shift.
+TEST(InputWordsTest, TheKeyWordsAreTheVirtualKeyCodes) {
+    const struct {
+        Integer word;
+        Integer virtualKey;
+        const char* name;
+    } cases[] = {
+        {kKeyEnter, 0x0D, "VK_RETURN"},
+        {kKeyShift, 0x10, "VK_SHIFT"},
+        {kKeyLeft, 0x25, "VK_LEFT"},
+        {kKeyUp, 0x26, "VK_UP"},
+        {kKeyRight, 0x27, "VK_RIGHT"},
+        {kKeyDown, 0x28, "VK_DOWN"},
+        {kKeyR, 0x52, "R"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.word, c.virtualKey) << c.name;
+    }
+}
+
+// A typed character beyond an Integer's range reaches a field's key filter as the largest Integer; any other as
+// itself.
+TEST(InputWordsTest, ATypedCharacterBeyondAnIntegerIsTheLargest) {
+    const struct {
+        unsigned character;
+        Integer key;
+    } cases[] = {
+        {0x30, 0x30}, {0x416, 0x416}, {0x7FFE, 0x7FFE}, {0x7FFF, 0x7FFF}, {0x8000, 0x7FFF}, {0x10FFFF, 0x7FFF},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TypedKey(c.character), c.key) << std::hex << c.character;
+    }
+}
 
 TEST(InputEventsTest, AClickReachesTheControlItNames) {
     const struct {
