@@ -118,4 +118,8 @@ const std::vector<LineControl>& Program::MarkLines() const {
     return form3.Line1;
 }
 
+const WindowShape& Program::RulerWindow() const {
+    return form3.ShownWindow();
+}
+
 }  // namespace ortelo

@@ -46,6 +46,7 @@ class Program final : public Session, public Input {
     Cursor CursorAt(Single x, Single y) const override;
     bool Dragging() const override;
     const std::vector<LineControl>& MarkLines() const override;
+    const WindowShape& RulerWindow() const override;
 
     // Hands the platform what changed in the windows and controls since the last time; the platform asks for
     // it after every event it delivers.

@@ -9,6 +9,7 @@
 #include "core/forms.h"
 #include "core/numbers.h"
 #include "core/platform.h"
+#include "core/window_shape.h"
 
 namespace ortelo {
 
@@ -75,10 +76,12 @@ class Input {
     virtual void FieldLeaving(int controlId, bool& keep) = 0;
 
     // What a backend asks between events: the pointer shape at a point of the ruler window, whether a drag
-    // holds the pointer until its last button is released, and the mark lines the face shows over its record.
+    // holds the pointer until its last button is released, the mark lines the face shows over its record, and
+    // the ruler window as the last layout made it, the one its face was drawn for.
     virtual Cursor CursorAt(Single x, Single y) const = 0;
     virtual bool Dragging() const = 0;
     virtual const std::vector<LineControl>& MarkLines() const = 0;
+    virtual const WindowShape& RulerWindow() const = 0;
 
   protected:
     ~Input() = default;

@@ -104,6 +104,8 @@ class Form3 final : public RulerOperations {
     // The corners of the state as a layout puts them, unrounded: where those above saturate at a Long's
     // bounds, these still tell where a ruler far away lies.
     void Corners(TwipPoint (&corners)[4]) const;
+    // The window the last layout shows the ruler in, which its face is drawn for.
+    const WindowShape& ShownWindow() const { return shown_; }
 
     // The window and its controls.
     WindowState window;

@@ -10,9 +10,6 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 
-#include <algorithm>
-#include <iterator>
-
 #include "app/program.h"
 #include "backends/qt/about_window.h"
 #include "backends/qt/dialog_window.h"
@@ -101,7 +98,6 @@ void QtPlatform::ReadScreenScale() {
     if (screens_.monitors.empty()) {
         screens_ = Platform::Screens();
     }
-    cover_ = CoverOf(screens_.bounds, twipsPerPixelX_, twipsPerPixelY_);
     rulerDue_ = true;
     if (ruler_ != nullptr) {
         ruler()->ForgetFace();  // drawn in the old pixel size's font
@@ -179,8 +175,8 @@ void QtPlatform::SetTopmost(FormId form) {
     }
 }
 
-void QtPlatform::SetRulerShape(const PointL (&corners)[4]) {
-    std::copy(std::begin(corners), std::end(corners), std::begin(corners_));
+// The window takes the core's layout when its pass is over, in one step.
+void QtPlatform::SetRulerShape(const PointL (&)[4]) {
     rulerDue_ = true;
 }
 
@@ -339,7 +335,7 @@ void QtPlatform::WindowsMirrored() {
 // size a window was mapped with.
 void QtPlatform::PresentRuler() {
     if (rulerDue_ && ruler_ != nullptr) {
-        const WindowShape shape = ShapeOnWindow(corners_, cover_, LargestMovedWindow());
+        const WindowShape& shape = program_->RulerWindow();
         canvas_.Picture(shape, program_->MarkLines(), face_);
         ruler()->Present(shape, face_, screen_.topLeft());
     }

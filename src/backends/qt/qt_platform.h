@@ -21,7 +21,6 @@
 #include "backends/qt/qt_canvas.h"
 #include "core/forms.h"
 #include "core/platform.h"
-#include "core/window_shape.h"
 
 class QSystemTrayIcon;
 class QWidget;
@@ -151,10 +150,6 @@ class QtPlatform : public Platform {
     Single twipsPerPixelY_ = 15;
     QRect screen_;           // the primary screen, in pixels
     VirtualScreen screens_;  // read with the scale, and again when the monitors change
-    // What the core draws on covers every monitor and counts from the primary's top-left corner; the ruler
-    // window is the box of the ruler on it.
-    WindowCover cover_{};
-    PointL corners_[4];  // the ruler's, in pixels from the primary monitor's top-left corner
     QtCanvas canvas_;
     FacePicture face_;  // the next face, drawn from the record when the ruler window takes it
     bool rulerDue_ = false;

@@ -1,7 +1,6 @@
 #include "backends/win32/win32_platform.h"
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include "app/program.h"
@@ -185,7 +184,7 @@ void Win32Platform::UpdateRuler() {
     if (ruler_.Handle() == nullptr) {
         return;
     }
-    const WindowShape shape = ShapeOnWindow(corners_, cover_, LargestMovedWindow());
+    const WindowShape& shape = program_->RulerWindow();
     if (paintDue_) {
         paintDue_ = false;
         program_->Paint();
@@ -239,8 +238,7 @@ void Win32Platform::SetTopmost(FormId form) {
     SetWindowPos(WindowOf(form), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void Win32Platform::SetRulerShape(const PointL (&corners)[4]) {
-    std::copy(std::begin(corners), std::end(corners), corners_);
+void Win32Platform::SetRulerShape(const PointL (&)[4]) {
     rulerDue_ = true;
 }
 
@@ -303,10 +301,9 @@ void Win32Platform::DiscardWindow(FormId form) {
 }
 
 // The frame comes on top of the client area the core places. The ruler's is the surface it draws on, of which
-// its window shows the ruler's box.
+// its window shows the ruler's box, as the core's layout makes it.
 void Win32Platform::PlaceWindow(FormId form, const ScreenRect& place) {
     if (form == FormId::Ruler) {
-        cover_ = CoverOf(place, twipsPerPixelX_, twipsPerPixelY_);
         rulerDue_ = true;
         return;
     }

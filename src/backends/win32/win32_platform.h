@@ -19,7 +19,6 @@
 #include "backends/win32/ruler_window.h"
 #include "core/face_picture.h"
 #include "core/platform.h"
-#include "core/window_shape.h"
 
 namespace ortelo {
 class Program;
@@ -55,7 +54,9 @@ class Win32Platform : public Platform {
     void SetRulerShape(const PointL (&corners)[4]) override;
     // No larger than the monitors' surface: in Wine's desktop a window larger than the desktop stops following
     // its moves after a few of them (a moving drag of such a ruler froze at its third move).
-    PixelSize LargestMovedWindow() override { return {cover_.width, cover_.height}; }
+    PixelSize LargestMovedWindow() override {
+        return {ToPixelsX(screens_.bounds.width), ToPixelsY(screens_.bounds.height)};
+    }
     Canvas& RulerCanvas() override { return canvas_; }
     void SetFocus(FormId form, int controlId) override;
     void Refresh(FormId form) override;
@@ -125,10 +126,7 @@ class Win32Platform : public Platform {
     int screenWidth_ = 0;  // pixels, read with the scale: a pointer move asks for them several times
     int screenHeight_ = 0;
     VirtualScreen screens_;  // read with the scale, and again when the monitors change
-    // The ruler as the core lays it out, in pixels from the primary monitor's top-left corner: the surface it
-    // draws on, and the corners. The window takes them when the core's pass is over, in one step.
-    WindowCover cover_{};
-    PointL corners_[4]{};
+    // The window takes the core's layout when its pass is over, in one step.
     bool rulerDue_ = false;
     // A paint the system would ask for with no layout before it (a refresh, the window shown, a new pixel size):
     // the face is recorded from the state as it is then. A layout records it itself.
