@@ -6,10 +6,12 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/program.h"
 #include "backends/fake/fake_platform.h"
 #include "core/input.h"
+#include "core/recording_canvas.h"
 #include "dialog/form2_layout.h"
 
 namespace ortelo {
@@ -120,6 +122,58 @@ void BM_Start(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Start);
+
+// A backend's canvas with fixed metrics: the labels' digits 8 pixels wide.
+class BenchCanvas : public RecordingCanvas {
+  public:
+    BenchCanvas() { SetMetrics(15, 15, {8, 8, 8, 8, 8, 8, 8, 8, 8, 8}, 16); }
+
+  private:
+    int MeasuredPixels(std::string_view text) const override { return 8 * static_cast<int>(text.size()); }
+};
+
+// What a backend does with the face at every move besides the core's work: the drawing calls recorded, then
+// turned into the window's picture (each line once, what lies outside left out), which tells a face that only
+// moved from a new one. The third figure: 0, the same picture every time, as in a window that only moved; 1, a
+// new one every time, the window a pixel further.
+void BM_FacePicture(benchmark::State& state) {
+    Started s;
+    s.platform.canvas.recording = true;
+    Prepare(s, state);
+    s.platform.canvas.calls.clear();
+    s.ruler.Form_Paint();
+    const std::vector<DrawCall> calls = s.platform.canvas.calls;
+    WindowShape window{};
+    window.width = s.platform.screen.widthPixels;
+    window.height = s.platform.screen.heightPixels;
+    BenchCanvas canvas;
+    FacePicture picture;
+    long move = 0;
+    for (auto _ : state) {
+        window.origin.x = state.range(2) == 0 ? 0 : static_cast<int>(++move % 2);
+        canvas.Clear();
+        for (const DrawCall& call : calls) {
+            switch (call.kind) {
+                case DrawCall::PenWidth:
+                    canvas.SetPenWidth(call.penWidth);
+                    break;
+                case DrawCall::Line:
+                    canvas.Line(call.x1, call.y1, call.x2, call.y2);
+                    break;
+                case DrawCall::Print:
+                    canvas.Print(call.x1, call.y1, call.text);
+                    break;
+                case DrawCall::Clear:
+                    break;
+            }
+        }
+        canvas.Picture(window, s.program.MarkLines(), picture);
+        benchmark::DoNotOptimize(picture.lines.data());
+    }
+    state.counters["calls"] = static_cast<double>(calls.size());
+    state.counters["lines"] = static_cast<double>(picture.lines.size());
+}
+BENCHMARK(BM_FacePicture)->ArgsProduct({{Start, Diagonal}, {0, 10000}, {0, 1}});
 
 // Every event a user can give the ruler laid along the screen's diagonal at 1 %, delivered as the backend does:
 // through the program's input, then the windows brought in line. Each lasts from the input to the mirror's end;

@@ -7,10 +7,6 @@ namespace ortelo {
 
 namespace {
 
-bool SameLine(const FacePicture::Line& a, const FacePicture::Line& b) {
-    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.pen == b.pen;
-}
-
 bool SameLabel(const FacePicture::Label& a, const FacePicture::Label& b) {
     return a.x == b.x && a.y == b.y && a.length == b.length && std::memcmp(a.text, b.text, a.length) == 0;
 }

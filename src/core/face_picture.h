@@ -22,6 +22,11 @@ struct FacePicture {
     std::vector<Line> marks;  // over the face, in their own colour, each once
 };
 
+// The same pixels in the same colour: the pen and both ends in order, since a line leaves out its last pixel.
+inline bool SameLine(const FacePicture::Line& a, const FacePicture::Line& b) {
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.pen == b.pen;
+}
+
 // Every line, label and mark in the same place on the window.
 bool SameFace(const FacePicture& a, const FacePicture& b);
 

@@ -5,23 +5,6 @@
 
 namespace ortelo {
 
-int FacePixel(Single twips, Single twipsPerPixel) {
-    const double value = twips / static_cast<double>(twipsPerPixel);
-    // The native calls take 32-bit coordinates but misdraw far beyond the screen; nothing out there can show.
-    constexpr double kFar = 1 << 26;
-    if (!(value > -kFar)) {
-        return static_cast<int>(-kFar);
-    }
-    if (!(value < kFar)) {
-        return static_cast<int>(kFar);
-    }
-    // Half away from zero, as std::lround, without its library call: this runs four times a line, and a face at
-    // a small scale has a hundred thousand lines. The rest is exact, the value being far below 2^52.
-    const int whole = static_cast<int>(value);
-    const double rest = value - whole;
-    return rest >= 0.5 ? whole + 1 : rest <= -0.5 ? whole - 1 : whole;
-}
-
 namespace {
 
 // Both ends beyond one edge of the window, by more than a pen can reach.
@@ -62,10 +45,8 @@ void RecordingCanvas::Print(Single x, Single y, std::string_view text) {
 void RecordingCanvas::Picture(const WindowShape& window,
                               const std::vector<LineControl>& marks,
                               FacePicture& picture) const {
-    picture.lines.clear();
     picture.labels.clear();
     picture.marks.clear();
-    linesOnce_.Clear();
     marksOnce_.Clear();
     const int left = window.origin.x;
     const int top = window.origin.y;
@@ -76,6 +57,10 @@ void RecordingCanvas::Picture(const WindowShape& window,
     // A text's glyphs may stand out of its box by a little; a text height all round is far more than that.
     const int textReach = textHeight_;
     int pen = 1;
+    // A window that only moved draws the same lines as before, in the same order: read side by side with the
+    // last picture's, they spare keeping each once again, which asks a table at random a hundred thousand times.
+    std::size_t same = 0;
+    bool changed = false;
     for (const Call& call : calls_) {
         switch (call.kind) {
             case Call::PenWidth:
@@ -83,9 +68,18 @@ void RecordingCanvas::Picture(const WindowShape& window,
                 break;
             case Call::Line: {
                 const FacePicture::Line drawn = line(call.x1, call.y1, call.x2, call.y2, pen);
-                if (!LineOutside(drawn, window.width, window.height)) {
-                    linesOnce_.Add(picture.lines, drawn);
+                if (LineOutside(drawn, window.width, window.height)) {
+                    break;
                 }
+                if (!changed) {
+                    if (same < drawn_.size() && SameLine(drawn_[same], drawn)) {
+                        ++same;
+                        break;
+                    }
+                    changed = true;
+                    drawn_.resize(same);
+                }
+                drawn_.push_back(drawn);
                 break;
             }
             case Call::Print: {
@@ -101,6 +95,15 @@ void RecordingCanvas::Picture(const WindowShape& window,
             }
         }
     }
+    if (changed || same < drawn_.size()) {
+        drawn_.resize(changed ? drawn_.size() : same);
+        keptOnce_.clear();
+        linesOnce_.Clear();
+        for (const FacePicture::Line& drawn : drawn_) {
+            linesOnce_.Add(keptOnce_, drawn);
+        }
+    }
+    picture.lines = keptOnce_;
     for (const LineControl& mark : marks) {
         if (mark.visible) {
             const FacePicture::Line drawn = line(mark.x1, mark.y1, mark.x2, mark.y2, 1);
@@ -117,6 +120,8 @@ void RecordingCanvas::SetMetrics(Single twipsPerPixelX,
                                  int textHeight) {
     twipsPerPixelX_ = twipsPerPixelX;
     twipsPerPixelY_ = twipsPerPixelY;
+    pixelsX_ = FacePixels(twipsPerPixelX);
+    pixelsY_ = FacePixels(twipsPerPixelY);
     digitWidths_ = digitWidths;
     textHeight_ = textHeight;
 }

@@ -7,15 +7,12 @@
 #include <vector>
 
 #include "core/face_picture.h"
+#include "core/face_pixel.h"
 #include "core/forms.h"
 #include "core/platform.h"
 #include "core/window_shape.h"
 
 namespace ortelo {
-
-// The pixel a coordinate in twips falls on, the nearest halves away from zero; far beyond the screen, a bound
-// the native drawing calls still draw right.
-int FacePixel(Single twips, Single twipsPerPixel);
 
 class RecordingCanvas : public Canvas {
   public:
@@ -51,15 +48,20 @@ class RecordingCanvas : public Canvas {
     virtual int MeasuredPixels(std::string_view text) const = 0;
     int TextPixels(std::string_view text) const;
     int TextHeightPixels() const { return textHeight_; }
-    int ToPixelsX(Single twips) const { return FacePixel(twips, twipsPerPixelX_); }
-    int ToPixelsY(Single twips) const { return FacePixel(twips, twipsPerPixelY_); }
+    int ToPixelsX(Single twips) const { return pixelsX_(twips); }
+    int ToPixelsY(Single twips) const { return pixelsY_(twips); }
 
   private:
     std::vector<Call> calls_;
+    // The last picture's lines as drawn, in the record's order, and each once.
+    mutable std::vector<FacePicture::Line> drawn_;
+    mutable std::vector<FacePicture::Line> keptOnce_;
     mutable LinesOnce linesOnce_;
     mutable LinesOnce marksOnce_;
     Single twipsPerPixelX_ = 15;
     Single twipsPerPixelY_ = 15;
+    FacePixels pixelsX_{15};
+    FacePixels pixelsY_{15};
     std::array<int, 10> digitWidths_{};
     int textHeight_ = 0;
 };

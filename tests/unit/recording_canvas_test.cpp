@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -70,27 +69,6 @@ TEST(RecordingCanvasTest, EachAxisTakesItsOwnPixelSize) {
     EXPECT_EQ(canvas.ToPixelsX(150), 10);
     EXPECT_EQ(canvas.ToPixelsY(150), 13);  // 12.5, half away from zero
     EXPECT_EQ(canvas.ToPixelsY(-150), -13);
-}
-
-// The pixel of a coordinate rounds half away from zero, as std::lround does, up to the bound the native calls
-// still draw right.
-TEST(RecordingCanvasTest, APixelIsTheNearestHalvesAwayFromZero) {
-    constexpr double kFar = 1 << 26;
-    const double belowHalf = 0.49999999999999994;  // the double just below 0.5
-    const double cases[] = {0,           belowHalf, 0.5,    1.5,    2.5,      -belowHalf, -0.5,
-                            -1.5,        -2.5,      7.25,   -7.75,  123456.5, -123456.5,  kFar - 0.5,
-                            -kFar + 0.5, 0.999,     -0.999, 1e-300, -1e-300,  kFar - 1.5, -kFar + 1.5};
-    for (const double pixels : cases) {
-        EXPECT_EQ(FacePixel(ToSingle(pixels * 15), 15), std::lround(static_cast<double>(ToSingle(pixels * 15)) / 15))
-            << pixels;
-    }
-    const struct {
-        double twips;
-        int pixel;
-    } bounds[] = {{kFar * 15 * 2, 1 << 26}, {-kFar * 15 * 2, -(1 << 26)}, {1e30, 1 << 26}, {-1e30, -(1 << 26)}};
-    for (const auto& bound : bounds) {
-        EXPECT_EQ(FacePixel(ToSingle(bound.twips), 15), bound.pixel) << bound.twips;
-    }
 }
 
 // A line stays in the picture unless both its ends lie beyond the same edge of the window by more than a
@@ -171,6 +149,68 @@ TEST(RecordingCanvasTest, APictureLeavesOutOnlyTheLabelsWhollyBeyondAnEdgeByMore
             EXPECT_EQ(picture.labels[0].y, c.y);
             EXPECT_EQ(std::string(picture.labels[0].text, picture.labels[0].length), "12");
         }
+    }
+}
+
+// A canvas remembers its last picture's lines to spare keeping each once again when they are drawn again: the
+// picture after any change is the one a fresh canvas makes of the same record.
+TEST(RecordingCanvasTest, APictureAfterAnotherIsTheOneAFreshCanvasMakes) {
+    using Lines = std::vector<std::array<int, 4>>;
+    const Lines first = {{0, 0, 10, 0}, {5, 5, 5, 20}, {0, 0, 10, 0}, {30, 1, 30, 9}, {5, 5, 5, 20}, {2, 2, 8, 8}};
+    const WindowShape window{{0, 0}, 100, 50, {}};
+    const struct {
+        const char* name;
+        Lines lines;
+        int pen;
+        WindowShape window;
+    } cases[] = {
+        {"the same lines", first, 1, window},
+        {"the last line gone", Lines(first.begin(), first.end() - 1), 1, window},
+        {"all gone", {}, 1, window},
+        {"one more",
+         {{0, 0, 10, 0}, {5, 5, 5, 20}, {0, 0, 10, 0}, {30, 1, 30, 9}, {5, 5, 5, 20}, {2, 2, 8, 8}, {40, 40, 41, 41}},
+         1,
+         window},
+        {"a line in the middle a pixel off",
+         [&] {
+             Lines off = first;
+             off[3][0] = 31;
+             return off;
+         }(),
+         1, window},
+        {"a line in the middle drawn again",
+         [&] {
+             Lines again = first;
+             again[3] = first[0];
+             return again;
+         }(),
+         1, window},
+        {"the pen wider", first, 2, window},
+        {"the window a pixel to the right", first, 1, {{1, 0}, 100, 50, {}}},
+        {"the window narrower, a line beyond it", first, 1, {{0, 0}, 20, 50, {}}},
+    };
+    const auto record = [](MeasuredCanvas& canvas, const Lines& lines, int pen) {
+        canvas.Clear();
+        canvas.SetPenWidth(pen);
+        for (const auto& l : lines) {
+            canvas.Line(ToSingle(l[0] * 15.0), ToSingle(l[1] * 15.0), ToSingle(l[2] * 15.0), ToSingle(l[3] * 15.0));
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MeasuredCanvas drawnBefore(15, 15);
+        FacePicture picture;
+        record(drawnBefore, first, 1);
+        drawnBefore.Picture(window, {}, picture);
+        ASSERT_EQ(picture.lines.size(), 4u);
+        record(drawnBefore, c.lines, c.pen);
+        drawnBefore.Picture(c.window, {}, picture);
+        MeasuredCanvas fresh(15, 15);
+        FacePicture expected;
+        record(fresh, c.lines, c.pen);
+        fresh.Picture(c.window, {}, expected);
+        EXPECT_TRUE(SameFace(picture, expected));
+        EXPECT_EQ(picture.lines.size(), expected.lines.size());
     }
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+// Where a coordinate of the face, in twips, falls on the screen's pixels.
+
+#include <cmath>
+
+#include "core/numbers.h"
+
+namespace ortelo {
+
+// The pixel a coordinate in twips falls on, the nearest halves away from zero; far beyond the screen, a bound
+// the native drawing calls still draw right.
+int FacePixel(Single twips, Single twipsPerPixel);
+
+// FacePixel for one pixel size, by a product with the size's inverse instead of a quotient: a face at a small
+// scale has a hundred thousand lines, four coordinates each, at every move. The product lies within a few units
+// in the last place of the quotient, so the two can only round apart at a value that close to a half; there the
+// quotient decides, and so it does far out, where FacePixel clamps.
+class FacePixels {
+  public:
+    explicit FacePixels(Single twipsPerPixel)
+        : twipsPerPixel_(twipsPerPixel), pixelsPerTwip_(1 / static_cast<double>(twipsPerPixel)) {}
+
+    int operator()(Single twips) const {
+        const double value = static_cast<double>(twips) * pixelsPerTwip_;
+        if (!(value > -kNear && value < kNear)) {
+            return FacePixel(twips, twipsPerPixel_);
+        }
+        const int whole = static_cast<int>(value);
+        const double rest = value - whole;
+        if (std::abs(std::abs(rest) - 0.5) < kHair) {
+            return FacePixel(twips, twipsPerPixel_);
+        }
+        return whole + (rest > 0.5) - (rest < -0.5);
+    }
+
+  private:
+    // Below 2^25 a unit in the last place is at most 2^-27, far less than the hair.
+    static constexpr double kNear = 1 << 25;
+    static constexpr double kHair = 1.0 / (1 << 20);
+
+    Single twipsPerPixel_;
+    double pixelsPerTwip_;
+};
+
+}  // namespace ortelo
