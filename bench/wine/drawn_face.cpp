@@ -70,6 +70,7 @@ class MeasuredCanvas : public RecordingCanvas {
     }
 
     using RecordingCanvas::Calls;
+    using RecordingCanvas::TextOf;
     using RecordingCanvas::ToPixelsX;
     using RecordingCanvas::ToPixelsY;
 
@@ -192,8 +193,8 @@ FaceSnapshot DrawnFace::Snapshot() const {
                 break;
             }
             case RecordingCanvas::Call::Print:
-                face.labels.push_back({{canvas.ToPixelsX(call.x1), canvas.ToPixelsY(call.y1)},
-                                       Widen(std::string_view(call.text, call.textLength))});
+                face.labels.push_back(
+                    {{canvas.ToPixelsX(call.x1), canvas.ToPixelsY(call.y1)}, Widen(canvas.TextOf(call))});
                 break;
         }
     }

@@ -41,6 +41,7 @@ class MeasuredCanvas : public RecordingCanvas {
     }
 
     using RecordingCanvas::Calls;
+    using RecordingCanvas::TextOf;
     using RecordingCanvas::ToPixelsX;
     using RecordingCanvas::ToPixelsY;
 
@@ -143,7 +144,7 @@ FaceSnapshot DrawnFace::Snapshot() {
                                         static_cast<std::uint8_t>(pen)});
                 break;
             case RecordingCanvas::Call::Print: {
-                const std::string text(call.text, call.textLength);
+                const std::string text(canvas.TextOf(call));
                 auto [found, added] = textIndex_.emplace(text, static_cast<std::uint32_t>(texts_.size()));
                 if (added) {
                     QStaticText label(QString::fromStdString(text));

@@ -1,7 +1,6 @@
 #include "core/recording_canvas.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace ortelo {
 
@@ -23,23 +22,22 @@ RecordingCanvas::RecordingCanvas() {
 
 void RecordingCanvas::Clear() {
     calls_.clear();
+    texts_.clear();
 }
 
 void RecordingCanvas::SetPenWidth(int pixels) {
-    calls_.push_back({Call::PenWidth, 0, pixels, 0, 0, 0, 0, {}});
+    calls_.push_back({Call::PenWidth, 0, pixels, 0, 0, 0, 0, 0});
 }
 
 void RecordingCanvas::Line(Single x1, Single y1, Single x2, Single y2) {
-    calls_.push_back({Call::Line, 0, 0, x1, y1, x2, y2, {}});
+    calls_.push_back({Call::Line, 0, 0, 0, x1, y1, x2, y2});
 }
 
-// A label longer than the record holds is cut; the labels are numbers of a few digits.
 void RecordingCanvas::Print(Single x, Single y, std::string_view text) {
-    Call call{Call::Print, 0, 0, x, y, 0, 0, {}};
-    const std::size_t length = std::min(text.size(), sizeof call.text);
-    text.copy(call.text, length);
-    call.textLength = static_cast<unsigned char>(length);
-    calls_.push_back(call);
+    const std::size_t length = std::min(text.size(), kLongestText);
+    calls_.push_back(
+        {Call::Print, static_cast<unsigned char>(length), 0, static_cast<std::uint32_t>(texts_.size()), x, y, 0, 0});
+    texts_.insert(texts_.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length));
 }
 
 void RecordingCanvas::Picture(const WindowShape& window,
@@ -84,12 +82,12 @@ void RecordingCanvas::Picture(const WindowShape& window,
             }
             case Call::Print: {
                 FacePicture::Label label{ToPixelsX(call.x1) - left, ToPixelsY(call.y1) - top, call.textLength, {}};
-                const std::string_view text(call.text, call.textLength);
+                const std::string_view text = TextOf(call);
                 if (label.x - textReach >= window.width || label.y - textReach >= window.height ||
                     label.x + TextPixels(text) + textReach < 0 || label.y + textHeight_ + textReach < 0) {
                     break;
                 }
-                std::memcpy(label.text, call.text, call.textLength);
+                text.copy(label.text, text.size());
                 picture.labels.push_back(label);
                 break;
             }

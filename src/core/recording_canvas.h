@@ -3,6 +3,7 @@
 // buffer at paint time. The backends give the text metrics; the record is the same for all of them.
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -20,9 +21,11 @@ class RecordingCanvas : public Canvas {
         enum Kind : unsigned char { PenWidth, Line, Print } kind;
         unsigned char textLength;
         int pen;
+        std::uint32_t textAt;  // where a print's text begins among the record's texts
         Single x1, y1, x2, y2;
-        char text[24];
     };
+    // A label longer than a picture's label holds is cut; the labels are numbers of a few digits.
+    static constexpr std::size_t kLongestText = sizeof FacePicture::Label::text;
 
     void Clear() override;
     void SetPenWidth(int pixels) override;
@@ -38,6 +41,7 @@ class RecordingCanvas : public Canvas {
     RecordingCanvas();
 
     const std::vector<Call>& Calls() const { return calls_; }
+    std::string_view TextOf(const Call& print) const { return {texts_.data() + print.textAt, print.textLength}; }
     // A new pixel size or label font. Labels are digits: their widths are measured once, not at every label of
     // every move.
     void SetMetrics(Single twipsPerPixelX,
@@ -52,7 +56,9 @@ class RecordingCanvas : public Canvas {
     int ToPixelsY(Single twips) const { return pixelsY_(twips); }
 
   private:
+    // A hundred thousand lines at a small scale: a line's call holds no room for a text.
     std::vector<Call> calls_;
+    std::vector<char> texts_;
     // The last picture's lines as drawn, in the record's order, and each once.
     mutable std::vector<FacePicture::Line> drawn_;
     mutable std::vector<FacePicture::Line> keptOnce_;

@@ -19,6 +19,7 @@ class MeasuredCanvas : public RecordingCanvas {
         SetMetrics(twipsPerPixelX, twipsPerPixelY, {5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 16);
     }
     using RecordingCanvas::Calls;
+    using RecordingCanvas::TextOf;
     using RecordingCanvas::ToPixelsX;
     using RecordingCanvas::ToPixelsY;
 
@@ -43,9 +44,9 @@ TEST(RecordingCanvasTest, KeepsEachCallAsItCameUntilCleared) {
     EXPECT_EQ(calls[2].kind, RecordingCanvas::Call::Print);
     EXPECT_EQ(calls[2].x1, 5);
     EXPECT_EQ(calls[2].y1, 6);
-    EXPECT_EQ(std::string(calls[2].text, calls[2].textLength), "120");
+    EXPECT_EQ(canvas.TextOf(calls[2]), "120");
     // A label longer than the record holds keeps its first characters.
-    EXPECT_EQ(std::string(calls[3].text, calls[3].textLength), longLabel.substr(0, sizeof calls[3].text));
+    EXPECT_EQ(canvas.TextOf(calls[3]), longLabel.substr(0, RecordingCanvas::kLongestText));
     canvas.Clear();
     EXPECT_TRUE(canvas.Calls().empty());
 }
