@@ -1,6 +1,7 @@
-// What the core costs per event, on the fake platform: a move of a moving drag and of a turning drag (the layout
-// with its shape, face and marks, and the rewrite of the dialog's fields), a repaint, a start, every single
-// event of the ruler laid along the diagonal at 1 %, and the events of the worst state the dialog can reach.
+// What the core costs per event, on the fake platform with the face recorded as the backends record it: a move of
+// a moving drag and of a turning drag (the layout with its shape, face and marks, and the rewrite of the dialog's
+// fields), a repaint, a start, the window's picture a backend makes of the face, every single event of the ruler
+// laid along the diagonal at 1 %, and the events of the worst state the dialog can reach.
 
 #include <benchmark/benchmark.h>
 
@@ -17,14 +18,35 @@
 namespace ortelo {
 namespace {
 
-// A started program whose canvas only counts, so that the figures are the core's and not the record's.
-struct Started {
-    Started() : program(platform) {
-        platform.canvas.recording = false;
-        program.Start();
+// The canvas the backends draw the face on: it records every call, as theirs do, and counts the lines. The
+// labels' digits are 8 pixels wide.
+class BenchCanvas : public RecordingCanvas {
+  public:
+    BenchCanvas() { SetMetrics(15, 15, {8, 8, 8, 8, 8, 8, 8, 8, 8, 8}, 16); }
+
+    void Line(Single x1, Single y1, Single x2, Single y2) override {
+        ++lines;
+        RecordingCanvas::Line(x1, y1, x2, y2);
     }
 
-    FakePlatform platform;
+    long lines = 0;
+
+  private:
+    int MeasuredPixels(std::string_view text) const override { return 8 * static_cast<int>(text.size()); }
+};
+
+class RecordingPlatform : public FakePlatform {
+  public:
+    Canvas& RulerCanvas() override { return record; }
+
+    BenchCanvas record;
+};
+
+// A started program whose face is recorded as the backends record it.
+struct Started {
+    Started() : program(platform) { program.Start(); }
+
+    RecordingPlatform platform;
     Program program;
     Module1& m = program.m;
     Form3& ruler = program.form3;
@@ -57,7 +79,7 @@ void DropMarks(Started& s, int marks) {
 
 void CountLines(benchmark::State& state, const Started& s) {
     state.counters["lines"] =
-        benchmark::Counter(static_cast<double>(s.platform.canvas.lines), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(s.platform.record.lines), benchmark::Counter::kAvgIterations);
 }
 
 enum Layout { Start, Diagonal };
@@ -67,7 +89,7 @@ void Prepare(Started& s, benchmark::State& state) {
         LayDiagonal(s);
     }
     DropMarks(s, static_cast<int>(state.range(1)));
-    s.platform.canvas.lines = 0;
+    s.platform.record.lines = 0;
 }
 
 // A left drag in Move mode, back and forth along a line: the vertex moves, the ruler does not turn.
@@ -123,54 +145,22 @@ void BM_Start(benchmark::State& state) {
 }
 BENCHMARK(BM_Start);
 
-// A backend's canvas with fixed metrics: the labels' digits 8 pixels wide.
-class BenchCanvas : public RecordingCanvas {
-  public:
-    BenchCanvas() { SetMetrics(15, 15, {8, 8, 8, 8, 8, 8, 8, 8, 8, 8}, 16); }
-
-  private:
-    int MeasuredPixels(std::string_view text) const override { return 8 * static_cast<int>(text.size()); }
-};
-
-// What a backend does with the face at every move besides the core's work: the drawing calls recorded, then
-// turned into the window's picture (each line once, what lies outside left out), which tells a face that only
-// moved from a new one. The third figure: 0, the same picture every time, as in a window that only moved; 1, a
-// new one every time, the window a pixel further.
+// What a backend then does with the recorded face: the window's picture (each line once, what lies outside left
+// out), which tells a face that only moved from a new one. The third figure: 0, the same picture every time, as
+// in a window that only moved; 1, a new one every time, the window a pixel further.
 void BM_FacePicture(benchmark::State& state) {
     Started s;
-    s.platform.canvas.recording = true;
     Prepare(s, state);
-    s.platform.canvas.calls.clear();
-    s.ruler.Form_Paint();
-    const std::vector<DrawCall> calls = s.platform.canvas.calls;
     WindowShape window{};
     window.width = s.platform.screen.widthPixels;
     window.height = s.platform.screen.heightPixels;
-    BenchCanvas canvas;
     FacePicture picture;
     long move = 0;
     for (auto _ : state) {
         window.origin.x = state.range(2) == 0 ? 0 : static_cast<int>(++move % 2);
-        canvas.Clear();
-        for (const DrawCall& call : calls) {
-            switch (call.kind) {
-                case DrawCall::PenWidth:
-                    canvas.SetPenWidth(call.penWidth);
-                    break;
-                case DrawCall::Line:
-                    canvas.Line(call.x1, call.y1, call.x2, call.y2);
-                    break;
-                case DrawCall::Print:
-                    canvas.Print(call.x1, call.y1, call.text);
-                    break;
-                case DrawCall::Clear:
-                    break;
-            }
-        }
-        canvas.Picture(window, s.program.MarkLines(), picture);
+        s.platform.record.Picture(window, s.program.MarkLines(), picture);
         benchmark::DoNotOptimize(picture.lines.data());
     }
-    state.counters["calls"] = static_cast<double>(calls.size());
     state.counters["lines"] = static_cast<double>(picture.lines.size());
 }
 BENCHMARK(BM_FacePicture)->ArgsProduct({{Start, Diagonal}, {0, 10000}, {0, 1}});
@@ -299,7 +289,7 @@ void BM_DiagonalEvent(benchmark::State& state, const DiagonalEvent& diagonal) {
     s.dialog.MnuFilePar_Click();
     diagonal.prepare(s);
     s.program.MirrorWindows();
-    s.platform.canvas.lines = 0;
+    s.platform.record.lines = 0;
     long event = 0;
     for (auto _ : state) {
         diagonal.event(s, ++event);
@@ -334,7 +324,7 @@ void BM_WorstState(benchmark::State& state) {
     if (state.range(0) == DragMove) {
         s.ruler.PointerDown(kLeftButton, 0, 1000, y);
     }
-    s.platform.canvas.lines = 0;
+    s.platform.record.lines = 0;
     long event = 0;
     for (auto _ : state) {
         ++event;

@@ -171,8 +171,9 @@ void Form2::Command2_Click() {
     Module1& m = session_.m;
     ruler_.MeProverka();
     ruler_.SaveNew();
+    // The layout draws the face of the state it leaves, and what it does after that (the marks) is not on the
+    // face: a second drawing would record the same face again, which at a small scale is most of the event.
     ruler_.MeRotate1(m.RulerLength, m.RulerWidth, m.RulerAngle, m.VertexX, m.VertexY);
-    ruler_.MePaint1();
     ruler_.Repaint();
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "dialog/form2_layout.h"
 #include "started_ruler.h"
@@ -88,6 +90,47 @@ TEST(DialogFieldsTest, ScaleFieldTakesTheFocusOnlyWhileShown) {
     r.dialog.Text2.SetText("60");
     ASSERT_EQ(r.platform.focus.size(), 1u);
     EXPECT_EQ(r.platform.focus[0].controlId, kText2);
+}
+
+// Apply lays the ruler out, which draws the face of the state it leaves: once, and that face is the one the
+// state draws afresh, on square pixels and on pixels whose unit along the ruler changes as it turns.
+TEST(DialogApplyTest, DrawsTheFaceOnceAndItIsTheFaceOfTheAppliedState) {
+    const struct {
+        const char* what;
+        FakeScreen screen;
+        int field;
+        const char* text;
+    } cases[] = {
+        {"a new angle", {}, 4, "117"},
+        {"a new length", {}, 0, "17.3"},
+        {"a new scale", {}, -1, "37"},
+        {"an upright ruler laid flat on pixels 15 by 12", {1920, 1080, 15, 12}, 4, "0"},
+        {"a flat ruler stood up on pixels 15 by 12", {1920, 1080, 15, 12}, 4, "90"},
+    };
+    const auto same = [](const DrawCall& a, const DrawCall& b) {
+        return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 &&
+               a.penWidth == b.penWidth && a.text == b.text;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartedRuler r("", c.screen);
+        if (c.screen.twipsPerPixelY != 15) {
+            r.dialog.Text1[4].SetText("90");
+            r.dialog.Command2_Click();
+        }
+        r.ruler.Form_KeyDown(kKeyShift, kShiftMask);
+        r.ruler.Form_MouseDown(kLeftButton, kShiftMask, r.m.VertexX + 3000, r.m.VertexY + 300);
+        r.ruler.Form_KeyUp(kKeyShift, 0);
+        (c.field < 0 ? r.dialog.Text2 : r.dialog.Text1[static_cast<std::size_t>(c.field)]).SetText(c.text);
+        const int facesBefore = r.platform.canvas.clears;
+        r.dialog.Command2_Click();
+        EXPECT_EQ(r.platform.canvas.clears, facesBefore + 1);
+        const std::vector<DrawCall> applied = r.platform.canvas.calls;
+        r.ruler.Form_Paint();
+        ASSERT_GT(applied.size(), 5u);
+        EXPECT_TRUE(std::equal(applied.begin(), applied.end(), r.platform.canvas.calls.begin(),
+                               r.platform.canvas.calls.end(), same));
+    }
 }
 
 TEST(DialogApplyTest, ShortLengthIsRaisedToTenCentimetres) {
