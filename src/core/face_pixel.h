@@ -20,6 +20,8 @@ class FacePixels {
     explicit FacePixels(Single twipsPerPixel)
         : twipsPerPixel_(twipsPerPixel), pixelsPerTwip_(1 / static_cast<double>(twipsPerPixel)) {}
 
+    Single TwipsPerPixel() const { return twipsPerPixel_; }
+
     int operator()(Single twips) const {
         const double value = static_cast<double>(twips) * pixelsPerTwip_;
         if (!(value > -kNear && value < kNear)) {

@@ -93,8 +93,11 @@ void RecordingCanvas::Picture(const WindowShape& window,
             }
         }
     }
-    if (changed || same < drawn_.size()) {
-        drawn_.resize(changed ? drawn_.size() : same);
+    if (!changed && same < drawn_.size()) {
+        drawn_.resize(same);  // the last picture went on beyond these
+        changed = true;
+    }
+    if (changed) {
         keptOnce_.clear();
         linesOnce_.Clear();
         for (const FacePicture::Line& drawn : drawn_) {
@@ -116,8 +119,6 @@ void RecordingCanvas::SetMetrics(Single twipsPerPixelX,
                                  Single twipsPerPixelY,
                                  const std::array<int, 10>& digitWidths,
                                  int textHeight) {
-    twipsPerPixelX_ = twipsPerPixelX;
-    twipsPerPixelY_ = twipsPerPixelY;
     pixelsX_ = FacePixels(twipsPerPixelX);
     pixelsY_ = FacePixels(twipsPerPixelY);
     digitWidths_ = digitWidths;
@@ -136,11 +137,11 @@ int RecordingCanvas::TextPixels(std::string_view text) const {
 }
 
 Single RecordingCanvas::TextWidth(std::string_view text) {
-    return ToSingle(static_cast<double>(TextPixels(text)) * twipsPerPixelX_);
+    return ToSingle(static_cast<double>(TextPixels(text)) * pixelsX_.TwipsPerPixel());
 }
 
 Single RecordingCanvas::TextHeight(std::string_view) {
-    return ToSingle(static_cast<double>(textHeight_) * twipsPerPixelY_);
+    return ToSingle(static_cast<double>(textHeight_) * pixelsY_.TwipsPerPixel());
 }
 
 }  // namespace ortelo

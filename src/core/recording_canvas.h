@@ -64,8 +64,6 @@ class RecordingCanvas : public Canvas {
     mutable std::vector<FacePicture::Line> keptOnce_;
     mutable LinesOnce linesOnce_;
     mutable LinesOnce marksOnce_;
-    Single twipsPerPixelX_ = 15;
-    Single twipsPerPixelY_ = 15;
     FacePixels pixelsX_{15};
     FacePixels pixelsY_{15};
     std::array<int, 10> digitWidths_{};
