@@ -59,6 +59,14 @@ gesture turn mousemove 900 540 click 1 key r mousemove 1100 540 mousedown 1 mous
     mousemove 1100 400 mouseup 1 -- down:1:0:900:540 up:1:0:900:540 key:82:0 down:1:0:1100:540 \
     move:1:0:1100:400 up:1:0:1100:400
 
+group "fast turn"
+# A turn as quick as a hand makes it: each move reshapes the window while the window manager may still deal
+# with the last, and the ruler must stand where the last move put it.
+fast=()
+for y in $(seq 530 -10 300); do fast+=(mousemove 1100 "$y"); done
+gesture fast-turn mousemove 900 540 click 1 key r mousemove 1100 540 mousedown 1 "${fast[@]}" mouseup 1 -- \
+    down:1:0:900:540 up:1:0:900:540 key:82:0 down:1:0:1100:540 move:1:0:1100:300 up:1:0:1100:300
+
 group "middle button"
 # The middle button turns while it is held, and Move mode is back with its release.
 gesture middle-turn mousemove 1100 540 mousedown 2 mousemove 1100 600 mousemove 1100 650 mouseup 2 -- \

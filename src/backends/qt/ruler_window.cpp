@@ -198,16 +198,26 @@ void RulerWindow::Place(const QRect& place) {
     place_ = place;
     placedAgain_ = false;
     resizedAgain_ = false;
-    // Placed by its frame, which it has none of, as a window manager that shifts a window placed by its inner area
-    // by a title bar it does not draw (fluxbox) places it right.
     if (windowHandle() == nullptr) {
         setGeometry(place);
         return;
     }
-    if (size() != place.size()) {
-        resize(place.size());
+    AskForPlace();
+}
+
+// Both halves of the place in every request: a move or a resize asked alone carries the other half as the window
+// manager last reported it, and while it still deals with earlier requests that report is stale; the request
+// then undoes the latest place (fluxbox, under load, left the ruler at the size of the drag's move before last).
+// Placed by its frame, which it has none of, as a window manager that shifts a window placed by its inner area
+// by a title bar it does not draw (fluxbox) places it right.
+void RulerWindow::AskForPlace() {
+    if (size() != place_.size()) {
+        resize(place_.size());
     }
-    windowHandle()->setFramePosition(place.topLeft());
+    if (windowHandle()->size() != place_.size()) {
+        windowHandle()->resize(place_.size());  // the widget kept the size, the window took a stale report's
+    }
+    windowHandle()->setFramePosition(place_.topLeft());
 }
 
 void RulerWindow::showEvent(QShowEvent* event) {
@@ -221,9 +231,9 @@ void RulerWindow::showEvent(QShowEvent* event) {
 // there, once, so that a window manager that insists is not fought.
 void RulerWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
-    if (isVisible() && !placedAgain_ && event->pos() != place_.topLeft()) {
+    if (isVisible() && !placedAgain_ && event->pos() != place_.topLeft() && windowHandle() != nullptr) {
         placedAgain_ = true;
-        move(place_.topLeft());
+        AskForPlace();
     }
 }
 
@@ -233,8 +243,7 @@ void RulerWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (isVisible() && !resizedAgain_ && event->size() != place_.size() && windowHandle() != nullptr) {
         resizedAgain_ = true;
-        resize(place_.size());
-        windowHandle()->setFramePosition(place_.topLeft());
+        AskForPlace();
     }
 }
 

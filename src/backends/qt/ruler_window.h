@@ -47,6 +47,7 @@ class RulerWindow final : public QWidget {
     void OnPointer(Action action, QMouseEvent* event);
     void OnKey(bool down, QKeyEvent* event);
     void Place(const QRect& place);
+    void AskForPlace();
 
     QtPlatform& platform_;
     KeyboardOffers keyboard_{*this};
