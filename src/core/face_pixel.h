@@ -24,21 +24,22 @@ class FacePixels {
 
     int operator()(Single twips) const {
         const double value = static_cast<double>(twips) * pixelsPerTwip_;
-        if (!(value > -kNear && value < kNear)) {
+        // The nearest whole number by the double's own rounding, to even at a half: a half is within the hair,
+        // where the quotient decides anyway. Three operations where taking the whole part and the rest apart was a
+        // chain of eight, four times a line.
+        const double nearest = (value + kRounder) - kRounder;
+        if (!(value > -kNear && value < kNear) || !(std::abs(value - nearest) < 0.5 - kHair)) {
             return FacePixel(twips, twipsPerPixel_);
         }
-        const int whole = static_cast<int>(value);
-        const double rest = value - whole;
-        if (std::abs(std::abs(rest) - 0.5) < kHair) {
-            return FacePixel(twips, twipsPerPixel_);
-        }
-        return whole + (rest > 0.5) - (rest < -0.5);
+        return static_cast<int>(nearest);
     }
 
   private:
     // Below 2^25 a unit in the last place is at most 2^-27, far less than the hair.
     static constexpr double kNear = 1 << 25;
     static constexpr double kHair = 1.0 / (1 << 20);
+    // Added to a value below 2^51, it leaves no bit below the units: 1.5 * 2^52.
+    static constexpr double kRounder = 6755399441055744.0;
 
     Single twipsPerPixel_;
     double pixelsPerTwip_;

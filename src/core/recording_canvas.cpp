@@ -29,14 +29,25 @@ void RecordingCanvas::SetPenWidth(int pixels) {
     calls_.push_back({Call::PenWidth, 0, pixels, 0, 0, 0, 0, 0});
 }
 
+// Field by field into the record: a call built whole on the stack and copied stalled at each of a hundred
+// thousand lines and thousands of labels, reading back its own narrow stores as one wide load.
 void RecordingCanvas::Line(Single x1, Single y1, Single x2, Single y2) {
-    calls_.push_back({Call::Line, 0, 0, 0, x1, y1, x2, y2});
+    Call& call = calls_.emplace_back();
+    call.kind = Call::Line;
+    call.x1 = x1;
+    call.y1 = y1;
+    call.x2 = x2;
+    call.y2 = y2;
 }
 
 void RecordingCanvas::Print(Single x, Single y, std::string_view text) {
     const std::size_t length = std::min(text.size(), kLongestText);
-    calls_.push_back(
-        {Call::Print, static_cast<unsigned char>(length), 0, static_cast<std::uint32_t>(texts_.size()), x, y, 0, 0});
+    Call& call = calls_.emplace_back();
+    call.kind = Call::Print;
+    call.textLength = static_cast<unsigned char>(length);
+    call.textAt = static_cast<std::uint32_t>(texts_.size());
+    call.x1 = x;
+    call.y1 = y;
     texts_.insert(texts_.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(length));
 }
 

@@ -35,8 +35,9 @@ TEST(FacePixelTest, IsTheNearestHalvesAwayFromZero) {
     }
 }
 
-// The pixel sizes of 96, 120, 144, 168 and 192 dots an inch, of a fractional scale and of a size no screen has.
-constexpr Single kPixelSizes[] = {15, 12, 10, 1440.0f / 168, 7.5f, 1440.0f / 113, 20.25f};
+// The pixel sizes of 96, 100, 120, 144, 168 and 192 dots an inch, of a fractional scale and of a size no screen
+// has. At 100, half a pixel's twips times the inverse lands just below the half the quotient gives exactly.
+constexpr Single kPixelSizes[] = {15, 1440.0f / 100, 12, 10, 1440.0f / 168, 7.5f, 1440.0f / 113, 20.25f};
 
 // Exact halves, the floats beside them and the far bound, where a product and a quotient could part.
 TEST(FacePixelTest, TheProductLandsOnTheQuotientsPixelAtEveryHalfAndBesideIt) {
