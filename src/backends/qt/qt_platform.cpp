@@ -336,6 +336,7 @@ void QtPlatform::WindowsMirrored() {
 void QtPlatform::PresentRuler() {
     if (rulerDue_ && ruler_ != nullptr) {
         const WindowShape& shape = program_->RulerWindow();
+        ruler()->MoveAhead(shape, screen_.topLeft());
         canvas_.Picture(shape, program_->MarkLines(), face_);
         ruler()->Present(shape, face_, screen_.topLeft());
     }

@@ -58,8 +58,26 @@ void RulerWindow::paintEvent(QPaintEvent* event) {
     }
 }
 
+namespace {
+
+QRect PlaceOf(const WindowShape& shape, QPoint primary) {
+    return {primary + QPoint(shape.origin.x, shape.origin.y), QSize(shape.width, shape.height)};
+}
+
+}  // namespace
+
+void RulerWindow::MoveAhead(const WindowShape& shape, QPoint primary) {
+    const QRect place = PlaceOf(shape, primary);
+    if (drawn_ && place != place_ && SameShape(shape, shape_)) {
+        Place(place);
+        if (xcb_connection_t* connection = X11Connection()) {
+            xcb_flush(connection);  // Qt sends its requests when it next waits for events
+        }
+    }
+}
+
 void RulerWindow::Present(const WindowShape& shape, FacePicture& face, QPoint primary) {
-    const QRect place(primary + QPoint(shape.origin.x, shape.origin.y), QSize(shape.width, shape.height));
+    const QRect place = PlaceOf(shape, primary);
     const bool sameShape = drawn_ && SameShape(shape, shape_);
     if (sameShape && SameFace(face, face_)) {
         if (place.topLeft() != place_.topLeft()) {
@@ -67,7 +85,9 @@ void RulerWindow::Present(const WindowShape& shape, FacePicture& face, QPoint pr
         }
         return;
     }
-    Place(place);
+    if (place != place_ || !sameShape) {
+        Place(place);  // not again where it moved ahead
+    }
     if (!sameShape) {
         QPolygon polygon(4);
         for (int i = 0; i < 4; ++i) {
