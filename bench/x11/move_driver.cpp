@@ -22,7 +22,7 @@
 //   --press X,Y        where the drag presses, on the ruler: unless told, in the middle of the shape (moving) or
 //                      on its middle line 250 pixels right of the vertex (turning)
 //   --marks N          first N marks dropped with Shift and a click along the shape's middle line, and the client
-//                      given the time to take them (--pid: until its CPU time stands still)
+//                      given the time to take them (--pid: until its CPU time and the server's stand still)
 //   --arc DEGREES      a turning drag back and forth that far either side of the press, not round and round:
 //                      for a vertex whose circle leaves the screen
 //
@@ -268,13 +268,15 @@ void DropMarks(Display* display, XPoint from, int width, long marks) {
     }
 }
 
-// Until the process's CPU time has stood still for half a second: it has taken what it was given.
-void AwaitIdle(long pid) {
+// Until the client's CPU time and the X server's (when told) have stood still for half a second: both have
+// taken what they were given. The client alone may stand still while it waits for a server still drawing what
+// it sent, and a drag begun then waits behind all of it.
+void AwaitIdle(long pid, long serverPid) {
     constexpr useconds_t kLookUs = 100000;
     double last = -1;
     for (int still = 0, looks = 0; still < 5 && looks < 1200; ++looks) {
         usleep(kLookUs);
-        const double now = CpuMs(pid);
+        const double now = CpuMs(pid) + (serverPid != 0 ? CpuMs(serverPid) : 0);
         still = now == last ? still + 1 : 0;
         last = now;
     }
@@ -335,7 +337,7 @@ int main(int argc, char** argv) {
     if (options.marks > 0) {
         DropMarks(display, {boxStart.x, static_cast<short>(pressY)}, box.width, options.marks);
         if (options.pid != 0) {
-            AwaitIdle(options.pid);
+            AwaitIdle(options.pid, options.serverPid);
         }
     }
     XTestFakeMotionEvent(display, -1, pressX, pressY, CurrentTime);

@@ -176,8 +176,13 @@ void QtPlatform::SetTopmost(FormId form) {
 }
 
 // The window takes the core's layout when its pass is over, in one step.
+// The layout has placed the window and draws its face next: a window that only moves goes at once. A layout
+// the handler makes again (a ruler brought back onto a monitor) moves it again, before anything is painted.
 void QtPlatform::SetRulerShape(const PointL (&)[4]) {
     rulerDue_ = true;
+    if (ruler_ != nullptr) {
+        ruler()->MoveAhead(program_->RulerWindow(), screen_.topLeft());
+    }
 }
 
 void QtPlatform::SetFocus(FormId form, int controlId) {
@@ -336,7 +341,6 @@ void QtPlatform::WindowsMirrored() {
 void QtPlatform::PresentRuler() {
     if (rulerDue_ && ruler_ != nullptr) {
         const WindowShape& shape = program_->RulerWindow();
-        ruler()->MoveAhead(shape, screen_.topLeft());
         canvas_.Picture(shape, program_->MarkLines(), face_);
         ruler()->Present(shape, face_, screen_.topLeft());
     }

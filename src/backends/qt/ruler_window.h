@@ -24,8 +24,9 @@ class RulerWindow final : public QWidget {
     // which lies at `primary` on the screen; the face it is given is left with the one it showed. A window whose
     // shape and face are as they were only moves: the window system carries its pixels.
     void Present(const WindowShape& shape, FacePicture& face, QPoint primary);
-    // A window whose shape is as it was goes to its new place before its face is read, so that the display server
-    // moves it meanwhile: most such moves leave the face as it was, and the rest repaint it right after.
+    // A window whose shape is as it was goes to its new place as soon as the layout gives it, before the face is
+    // drawn and read, so that the display server moves it meanwhile: most such moves leave the face as it was,
+    // and the rest repaint it right after.
     void MoveAhead(const WindowShape& shape, QPoint primary);
     // The next face is drawn whatever it is.
     void ForgetFace() { drawn_ = false; }
