@@ -175,9 +175,9 @@ void QtPlatform::SetTopmost(FormId form) {
     }
 }
 
-// The window takes the core's layout when its pass is over, in one step.
-// The layout has placed the window and draws its face next: a window that only moves goes at once. A layout
-// the handler makes again (a ruler brought back onto a monitor) moves it again, before anything is painted.
+// The window takes the core's layout when its pass is over, in one step; only a window that moves and keeps its
+// shape goes at once, as the layout has placed it and before it draws the face. A layout the handler makes again
+// (a ruler brought back onto a monitor) moves it again, before anything is painted.
 void QtPlatform::SetRulerShape(const PointL (&)[4]) {
     rulerDue_ = true;
     if (ruler_ != nullptr) {
