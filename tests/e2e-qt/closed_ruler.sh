@@ -7,15 +7,9 @@ qt_begin
 ruler_start
 steps=(down:1:0:900:540 up:1:0:900:540 dbl:900:540)
 
-# close_ruler: the window manager's close of the ruler, which leaves the dialog, the icon and the process.
-close_ruler() {
-    xdotool mousemove 900 540 click 1 key alt+F4
-    wait_for "the window manager's close closes the ruler" 3 not visible_window "$RULER_TITLE"
-}
-
 xdotool mousemove 900 540 click --repeat 2 --delay 100 1
 wait_for "a double-click opens the dialog" 3 visible_window "$DIALOG_TITLE"
-close_ruler
+wm_close_ruler
 xdotool windowactivate --sync "$(first_window "$DIALOG_TITLE")" key Return
 sleep 0.5
 check "Apply with the ruler closed: the program runs on" not process_ended "$RULER_PID"
@@ -31,7 +25,7 @@ steps+=(apply apply)
 expect "${steps[@]}"
 shot closed-ruler-back
 
-close_ruler
+wm_close_ruler
 sleep "$DOUBLE_CLICK_PAUSE"
 # From the bottom: Выход, Скрыть (disabled while the ruler is closed, walked past), Показать.
 tray_menu Up Up Return

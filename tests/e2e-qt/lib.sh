@@ -162,6 +162,21 @@ expect() {
         "$X11_PROBE" expect "$RULER" --tpp "$(screen_tpp)" --arg "${RULER_ARG:-}" "$@"
 }
 
+# ruler_active: the window manager holds the ruler as its active window, the one its Alt+F4 closes.
+ruler_active() {
+    [[ $(xdotool getactivewindow 2>/dev/null) == "$(first_window "$RULER_TITLE")" ]]
+}
+
+# wm_close_ruler: a click on the ruler at 900,540, then the window manager's close of it, which leaves the dialog,
+# the icon and the process. The close goes to the window active when the keys arrive: the click's activation
+# must have come first.
+wm_close_ruler() {
+    xdotool mousemove 900 540 click 1
+    wait_for "a click makes the ruler the active window" 3 ruler_active
+    xdotool key alt+F4
+    wait_for "the window manager's close closes the ruler" 3 not visible_window "$RULER_TITLE"
+}
+
 # The twips per pixel the program reads from its screen: 1440 an inch at the desktop's Xft.dpi.
 screen_tpp() {
     local dpi

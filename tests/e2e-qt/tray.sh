@@ -34,8 +34,7 @@ tray_menu Up Up Return
 wait_for "Показать shows it" 3 visible_window "$RULER_TITLE"
 expect
 
-xdotool mousemove 900 540 click 1 key alt+F4
-wait_for "the window manager's close closes the ruler" 3 not visible_window "$RULER_TITLE"
+wm_close_ruler
 check "the program runs on" not process_ended "$RULER_PID"
 check "its icon stays" tray_icon
 
